@@ -1,0 +1,58 @@
+# Tests, tools and benchmarks.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+# JUCE's module code for everything that is not the plug-in itself, compiled
+# with exactly the plug-in's definitions so the product library sees one JUCE.
+add_library(vkb_juce STATIC)
+target_link_libraries(vkb_juce
+    PRIVATE ${VKB_JUCE_MODULES} juce::juce_audio_plugin_client_utils
+    PUBLIC juce::juce_recommended_config_flags)
+target_compile_definitions(vkb_juce PRIVATE $<TARGET_PROPERTY:VKBrindle,COMPILE_DEFINITIONS>)
+target_include_directories(vkb_juce INTERFACE $<TARGET_PROPERTY:VKBrindle,INCLUDE_DIRECTORIES>)
+target_compile_definitions(vkb_juce INTERFACE $<TARGET_PROPERTY:VKBrindle,COMPILE_DEFINITIONS>)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VKB_LINUX_DEPS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+target_link_libraries(vkb_juce PUBLIC PkgConfig::VKB_LINUX_DEPS dl pthread rt)
+
+# Helpers shared by the test executables (temporary HOME, fixtures, ...).
+file(GLOB VKB_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(vkb_test_support STATIC ${VKB_TEST_SUPPORT_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+target_include_directories(vkb_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(vkb_test_support PUBLIC vkbrindle_core vkb_juce GTest::gtest GTest::gmock)
+target_compile_definitions(vkb_test_support PUBLIC VKB_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+
+# One GoogleTest executable per area below tests/, named <area>_tests.
+file(GLOB VKB_TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(area_dir IN LISTS VKB_TEST_AREAS)
+    get_filename_component(area ${area_dir} NAME)
+    if(NOT IS_DIRECTORY ${area_dir} OR area STREQUAL "support" OR area STREQUAL "fixtures")
+        continue()
+    endif()
+    if(EXISTS ${area_dir}/CMakeLists.txt)
+        add_subdirectory(${area_dir})
+        continue()
+    endif()
+    file(GLOB_RECURSE area_sources CONFIGURE_DEPENDS ${area_dir}/*.cpp)
+    if(NOT area_sources)
+        continue()
+    endif()
+    add_executable(${area}_tests ${area_sources})
+    target_link_libraries(${area}_tests PRIVATE vkb_test_support GTest::gtest_main)
+    target_compile_options(${area}_tests PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    gtest_discover_tests(${area}_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${area})
+endforeach()
+
+# Benchmarks.
+file(GLOB VKB_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+if(VKB_BENCH_SOURCES)
+    add_executable(vkb_bench ${VKB_BENCH_SOURCES})
+    target_link_libraries(vkb_bench PRIVATE vkbrindle_core vkb_juce benchmark::benchmark_main)
+endif()
+
+# Tools.
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/vst2host/CMakeLists.txt)
+    add_subdirectory(${CMAKE_SOURCE_DIR}/tools/vst2host ${CMAKE_BINARY_DIR}/tools/vst2host)
+endif()
