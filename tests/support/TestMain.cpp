@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <juce_events/juce_events.h>
+
+// Every test executable starts here: HOME points at a fresh temporary folder
+// before anything resolves a per-user path, so no test ever reads or writes
+// the real user's settings, MIDI-learn table or presets. The message manager
+// exists for the whole run, as it does inside a host.
+int main (int argc, char** argv)
+{
+    ::testing::InitGoogleTest (&argc, argv);
+
+    const auto home = juce::File::createTempFile ("vkb-test-home");
+    home.createDirectory();
+    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+
+    int result = 0;
+    {
+        juce::ScopedJuceInitialiser_GUI juce;
+        result = RUN_ALL_TESTS();
+    }
+
+    home.deleteRecursively();
+    return result;
+}
