@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the unit and integration tests on the Release
+# build, the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the threading tests under ThreadSanitizer. Any failure or sanitizer report
+# fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh
+
+jobs=$(nproc)
+
+echo "== Release build: unit and integration tests"
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release
+cmake --build build/test -j"$jobs"
+ctest --test-dir build/test --output-on-failure -j"$jobs"
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVKB_SANITIZE=ON
+cmake --build build/asan -j"$jobs"
+ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE integration
+
+echo "== ThreadSanitizer: threading tests"
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DVKB_TSAN=ON
+cmake --build build/tsan -j"$jobs"
+ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R Threaded
+
+echo "All tests passed."
