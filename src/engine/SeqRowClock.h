@@ -60,6 +60,9 @@ public:
     /** Applies staged settings: changed rate, swing, and a speed set when the
         speed-change count differs from the last one applied. */
     void applySettings (const Settings& settings) noexcept;
+    /** The clock's present settings, to seed a hand-over with (speed-change count
+        included, so that seeding does not restart the window). */
+    Settings getSettings() const noexcept;
 
     //==============================================================================
     // Per-sample operations, in the order the step loop calls them.
