@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+/**
+    Runs the vst2host tool as a child process and parses what it prints.
+    The child gets its own temporary HOME, so a plug-in's per-user files never
+    touch the real one.
+*/
+namespace vkbtest
+{
+
+struct HostRun
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+struct ParamLine
+{
+    int index = -1;
+    std::string name, label, display;
+    float value = 0.0f;
+};
+
+struct EventLine
+{
+    long long sample = 0;
+    int status = 0, data1 = 0, data2 = 0;
+    long long block = 0;
+};
+
+/** A temporary directory, removed with its files when destroyed. */
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+
+    TempDir (const TempDir&) = delete;
+    TempDir& operator= (const TempDir&) = delete;
+
+    const std::string& path() const { return dirPath; }
+    std::string file (const std::string& name) const { return dirPath + "/" + name; }
+
+private:
+    std::string dirPath;
+};
+
+/** Runs vst2host with the arguments; extra environment entries are NAME=VALUE. */
+HostRun runHost (const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
+
+std::map<std::string, std::string> parseKeyValues (const std::string& out);
+std::vector<ParamLine> parseParams (const std::string& out);
+std::vector<EventLine> parseEvents (const std::string& out);
+
+std::string readTextFile (const std::string& path);
+void writeFile (const std::string& path, const std::string& bytes);
+
+} // namespace vkbtest
