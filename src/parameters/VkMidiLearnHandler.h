@@ -1,0 +1,74 @@
+#pragma once
+
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+
+/** MIDI learn: which controller number moves which parameter, the state of a
+    learn in progress with its 5000 ms time-out, and the per-user file
+    "VK-Brindle.miditable" that keeps the bindings.
+
+    Thread contract: offerLearnController is the only member the audio thread
+    may call; it touches nothing but the two atomics. Everything else (arming,
+    unlearning, completing a taken learn, the time-out, loading and saving the
+    file, reading ccTable) runs on the message thread, so ccTable and
+    learnParamId need no lock. A parameter is bound to at most one controller
+    and a controller to at most one parameter. */
+class VkMidiLearnHandler : private juce::Timer
+{
+public:
+    static constexpr int numControllers = 128;
+    static constexpr int learnTimeoutMs = 5000;
+
+    VkMidiLearnHandler();
+    ~VkMidiLearnHandler() override;
+
+    /** Fills ccTable from the file, creating an empty file when there is none.
+        A file that cannot be parsed leaves the table empty and is not touched. */
+    void loadMidiTable();
+
+    /** Writes ccTable to the file, one attribute per bound controller in
+        increasing controller order. */
+    void saveMidiTable();
+
+    /** Audio thread. Takes an armed learn for this controller number (one
+        atomic exchange, so only one message can take it) and returns true:
+        the message is consumed. Returns false when no learn is armed. */
+    bool offerLearnController (int controllerNumber) noexcept;
+
+    /** Message thread, from the processor's 5 ms timer before it applies queued
+        controller values: binds a controller taken by offerLearnController to
+        learnParamId and rewrites the file. */
+    void completePendingLearn();
+
+    /** Arms a learn for the parameter; arming again restarts the 5000 ms. */
+    void startLearn (const juce::String& paramId);
+
+    /** Removes the parameter's binding, ends an armed learn and rewrites the
+        file; does nothing when the parameter has no controller. */
+    void unlearn (const juce::String& paramId);
+
+    /** The controller bound to the parameter, or -1. */
+    int getLearnedController (const juce::String& paramId) const;
+
+    /** Whether a control carrying this ID can be learned. */
+    bool isLearnable (const juce::String& paramId) const;
+
+    /** Message thread: the learn time-out. Ends the arm; learnParamId keeps its text. */
+    void timerCallback() override;
+
+    // The time-out timer's state, for the editor's display and for tests.
+    using juce::Timer::isTimerRunning;
+    using juce::Timer::getTimerInterval;
+
+    juce::String learnParamId;
+    std::atomic<bool> learnActive { false };
+    juce::StringArray ccTable;
+    juce::StringArray learnableIds;
+    std::atomic<int> pendingLearnController { -1 };
+
+private:
+    void bindIdsFrom (const juce::XmlElement& root);
+
+    JUCE_DECLARE_NON_COPYABLE (VkMidiLearnHandler)
+};

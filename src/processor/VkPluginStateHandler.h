@@ -1,0 +1,73 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <array>
+#include <atomic>
+
+/** The per-user state that holds across projects (preset folder, window size,
+    colour skin, MIDI note assignments), mirrored from the file
+    "VK-Brindle.settings", plus the current preset's name and path and a few
+    values the processor shares with the editor.
+
+    Thread contract: construction, loadSettings and the save operations run on
+    the message thread (or the thread constructing the processor); they do file
+    I/O and must never run on the audio thread. transposerNote, retriggerNotes
+    and baseMidiNote are atomics because processBlock reads them while the
+    editor may change them; midiChannelLock is written by the parameter
+    listener on any thread. The juce::Value members are message thread only. */
+class VkPluginStateHandler
+{
+public:
+    static constexpr int numRetriggerNotes = 3;
+    static constexpr int numTransposerValues = 25;
+
+    // The editor scales its 1252 x 760 design by at most 5.
+    static constexpr int maxWindowWidth = 5 * 1252;
+    static constexpr int maxWindowHeight = 5 * 760;
+
+    VkPluginStateHandler();
+    virtual ~VkPluginStateHandler();
+
+    /** Reads the settings file into the members, creating it with defaults when
+        it is missing, damaged or not a settings document. A window size that is
+        missing, not positive or beyond the largest editor size, a transposer
+        note outside 0..127 and a re-trigger note outside -1..127 are replaced
+        by their defaults and written back; the window size is then saved once
+        more. Skin and base note are taken as they are (their users limit them). */
+    void loadSettings();
+
+    /** Writes windowWidth and windowHeight into the settings file. */
+    void saveWindowSize();
+
+    /** Writes transposerNote, baseMidiNote, the three retriggerNotes and
+        skinColour into the settings file. */
+    void saveMidiSettings();
+
+    juce::String curPresetPath;
+    juce::Value presetName { juce::var ("Preset") };
+    juce::Value presetLocation { juce::var (juce::String()) };
+    int skinColour = 0;
+    const int defaultWindowWidth = 1126;
+    const int defaultWindowHeight = 684;
+    int windowWidth = defaultWindowWidth;
+    int windowHeight = defaultWindowHeight;
+    std::atomic<int> transposerNote { 60 };
+    juce::Array<float> transposerValues;
+    bool transposerOn = false;
+    std::array<std::atomic<int>, numRetriggerNotes> retriggerNotes;
+    std::atomic<int> baseMidiNote { 36 };
+    juce::Value row1RootValue;
+    juce::Value row1ScaleValue;
+    std::atomic<bool> midiChannelLock { false };
+    bool firstStateLoad = true;
+
+private:
+    enum class NewDocumentKind { loadSettings, saveWindowSize, saveMidiSettings };
+
+    /** Writes a new document in the attribute order of the operation that
+        found the file missing, then points presetLocation at the default folder. */
+    void writeNewDocument (NewDocumentKind kind);
+
+    JUCE_DECLARE_NON_COPYABLE (VkPluginStateHandler)
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+/** Where the per-user files live, and how they are read and written.
+
+    The settings file and the MIDI-learn file sit in the maker's folder of the
+    user's configuration folder (~/.config/Velkor on Linux); presets default to
+    a folder under ~/.local/share that the user can write. Every path is taken
+    from $HOME at the moment of the call and never cached, so tests can point
+    HOME at a temporary folder.
+
+    Message thread only (file I/O). */
+class VkUserFiles
+{
+public:
+    /** ~/.config/Velkor */
+    static juce::File getMakerFolder();
+
+    /** ~/.config/Velkor/VK-Brindle.settings */
+    static juce::File getSettingsFile();
+
+    /** ~/.config/Velkor/VK-Brindle.miditable */
+    static juce::File getMidiTableFile();
+
+    /** ~/.local/share/Velkor/VK-Brindle/Presets (not created here). */
+    static juce::File getDefaultPresetFolder();
+
+    /** Reads an XML document written by writeDocument. Returns null for a
+        missing, oversized, non-UTF-8 or unparsable file, and for any file that
+        carries a document type declaration: ours never do, and JUCE's parser
+        would otherwise follow external entities and expand self-referencing
+        ones without limit. */
+    static std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file);
+
+    /** Creates the file's folder if needed, then writes the element as UTF-8
+        with the XML declaration and no DTD through a temporary file that
+        replaces the old one, so a failed write never leaves a truncated file.
+        Returns false when the file could not be written. */
+    static bool writeDocument (const juce::XmlElement& root, const juce::File& file);
+
+    /** Reads an attribute's text as a C integer: leading white space, an
+        optional sign, then decimal digits up to the first other character;
+        text without digits reads as 0. Values beyond the int range saturate
+        at its ends instead of overflowing. */
+    static int parseInt (const juce::String& text) noexcept;
+
+    /** Files larger than this are not ours: treated as damaged. */
+    static constexpr juce::int64 maxDocumentBytes = 1 << 20;
+};
