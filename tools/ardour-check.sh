@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Checks the built plug-in with an independent VST 2.4 host: Ardour's plug-in
-# scanner loads it, reads its identity and writes what it found to a cache
-# file, which this script compares with the identity the plug-in must report.
+# Checks the built plug-in with an independent VST 2.4 host, Ardour:
+# 1. Ardour's plug-in scanner loads it, reads its identity and writes what it
+#    found to a cache file, which is compared with the identity the plug-in
+#    must report;
+# 2. Ardour's Lua session tool, on its "None (Dummy)" audio backend, creates a
+#    session, puts the plug-in on a MIDI track, reads its parameters, rolls the
+#    transport for about two seconds, stops and saves the session.
 #
 # usage: tools/ardour-check.sh [path/to/VK-Brindle.so]
 #   Without a path, the newest build*/VKBrindle_artefacts/*/VST/VK-Brindle.so is used.
@@ -53,11 +57,15 @@ fi
 # keeps the plug-in's own per-user files out of the real home.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home"
-cp "$plugin" "$work/VK-Brindle.so"
+mkdir -p "$work/home" "$work/vst"
+cp "$plugin" "$work/vst/VK-Brindle.so"
+# Ardour takes a scan result only when it is newer, in whole seconds, than the
+# plug-in file; a fresh build is not, so the copy gets an older time stamp.
+touch -d "@$(( $(date +%s) - 3600 ))" "$work/vst/VK-Brindle.so"
 
+# Ardour finds the scan result by the plug-in's absolute path.
 if ! HOME="$work/home" LD_LIBRARY_PATH="$(dirname "$scanner")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
-        "$scanner" -f -v "$work/VK-Brindle.so" > "$work/scan.txt" 2>&1; then
+        "$scanner" -f -v "$work/vst/VK-Brindle.so" > "$work/scan.txt" 2>&1; then
     cat "$work/scan.txt" >&2
     echo "ardour-check: the scanner failed" >&2
     exit 1
@@ -102,3 +110,102 @@ if [ "$failures" -ne 0 ]; then
 fi
 
 echo "ardour-check: Ardour's scanner read the expected identity"
+
+# Step 2: the plug-in in a running session.
+lua="$(ls /usr/bin/ardour*-lua 2>/dev/null | sort -V | tail -n 1)"
+
+if [ -z "$lua" ]; then
+    echo "ardour-check: Ardour's Lua session tool is missing" >&2
+    exit 2
+fi
+
+cat > "$work/session.lua" <<LUA
+-- quit () only asks the tool to stop after the script, so every failure returns.
+local function check ()
+  ARDOUR.config ():set_hide_dummy_backend (false)
+  AudioEngine:set_backend ("None (Dummy)", "", "")
+  AudioEngine:set_sample_rate (48000)
+  AudioEngine:set_buffer_size (512)
+  AudioEngine:start (false)
+
+  if not create_session ("$work/session", "check", 48000) then
+    print ("ardour-session: no session")
+    return
+  end
+
+  local tracks = Session:new_midi_track (ARDOUR.ChanCount (ARDOUR.DataType ("midi"), 1),
+                                         ARDOUR.ChanCount (ARDOUR.DataType ("audio"), 2),
+                                         true, ARDOUR.PluginInfo (), nil, nil, 1, "Sequencer",
+                                         ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true, false)
+  local proc = ARDOUR.LuaAPI.new_plugin (Session, "VK-Brindle", ARDOUR.PluginType.LXVST, "")
+
+  if proc:isnil () then
+    print ("ardour-session: the plug-in did not load")
+    return
+  end
+
+  tracks:front ():to_route ():add_processor_by_index (proc, 0, nil, true)
+  local plug = proc:to_insert ():plugin (0)
+  print ("ardour-session: name=" .. plug:name () .. " maker=" .. plug:maker () .. " unique_id=" .. plug:unique_id ())
+  print ("ardour-session: parameters=" .. plug:parameter_count ())
+
+  for _, i in ipairs ({ 0, 3, 114, 218, 219, 232, 264 }) do
+    local _, t = plug:get_parameter_descriptor (i, ARDOUR.ParameterDescriptor ())
+    print ("ardour-session: parameter " .. i .. "=" .. t[2].label)
+  end
+
+  Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
+  for i = 1, 40 do ARDOUR.LuaAPI.usleep (50000) end
+  print ("ardour-session: rolled=" .. tostring (Session:transport_rolling ()) .. " samples=" .. Session:transport_sample ())
+  Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
+  for i = 1, 10 do ARDOUR.LuaAPI.usleep (50000) end
+  Session:save_state ("", false, false, false, false, false)
+  close_session ()
+  print ("ardour-session: closed")
+end
+
+check ()
+quit ()
+LUA
+
+# The session tool takes the plug-in from the scan of step 1 (same home).
+HOME="$work/home" LXVST_PATH="$work/vst" timeout 300 "$lua" "$work/session.lua" > "$work/session.txt" 2>&1
+grep '^ardour-session:' "$work/session.txt"
+
+expected_lines=(
+    "ardour-session: name=VK-Brindle maker=Velkor unique_id=1449865524"
+    "ardour-session: parameters=265"
+    "ardour-session: parameter 0=Dummy1"
+    "ardour-session: parameter 3=SEQ1 Pitch01"
+    "ardour-session: parameter 114=SEQ1 Mute16"
+    "ardour-session: parameter 218=LFO1 Target SEQ"
+    "ardour-session: parameter 219=LFO1 Target SEQ"
+    "ardour-session: parameter 232=Snapshot"
+    "ardour-session: parameter 264=Rst SEQ1 Mute"
+    "ardour-session: closed"
+)
+
+for line in "${expected_lines[@]}"; do
+    if ! grep -qxF "$line" "$work/session.txt"; then
+        echo "ardour-check: missing from the session run: '$line'" >&2
+        failures=$((failures + 1))
+    fi
+done
+
+if ! grep -q '^ardour-session: rolled=true samples=[1-9]' "$work/session.txt"; then
+    echo "ardour-check: the transport did not roll with the plug-in in the session" >&2
+    failures=$((failures + 1))
+fi
+
+if ! grep -q 'type="lxvst" unique-id="1449865524"' "$work/session/check.ardour" 2>/dev/null; then
+    echo "ardour-check: the saved session holds no VK-Brindle processor" >&2
+    failures=$((failures + 1))
+fi
+
+if [ "$failures" -ne 0 ]; then
+    tail -n 40 "$work/session.txt" >&2
+    echo "ardour-check: $failures problem(s) in the session run" >&2
+    exit 1
+fi
+
+echo "ardour-check: Ardour ran the plug-in in a session"
