@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-roboto-unhinted fonts-dseg
+    ardour
 )
 
 missing=()

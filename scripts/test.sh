@@ -15,6 +15,9 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
 
+echo "== An independent host: Ardour's scanner and a dummy-backend session"
+tools/ardour-check.sh "$(find build/test -name 'VK-Brindle.so' -type f | head -n 1)"
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
