@@ -195,6 +195,15 @@ TEST (SeqRowClock, SixteenthAt120And44100)
     EXPECT_EQ (clock.getStepsPerWindow(), 4);
 }
 
+// The gate's step length of a triplet uses 0.666666, a hair short of 2/3.
+TEST (SeqRowClock, TripletStepLengthUsesTheSixDigitFactor)
+{
+    SeqRowClock clock (48000.0f, 120.0f);
+    clock.setSpeed (7);   // "1/4T": 24000 x 0.666666 samples
+    EXPECT_NEAR (clock.getSamplesPerStep(), 15999.984, 0.002);
+    EXPECT_LT (clock.getSamplesPerStep(), 16000.0f);
+}
+
 // The 0.67 rate factor makes a dotted clock 0.5 % fast: its last interval
 // ends clearly before the three beats are over, not on the boundary.
 TEST (SeqRowClock, DottedWindowCompletesItsStepsBeforeTheWindowEnds)
