@@ -11,7 +11,7 @@ VkMidiLearnHandler::VkMidiLearnHandler() = default;
 
 VkMidiLearnHandler::~VkMidiLearnHandler()
 {
-    stopTimer();
+    learnTimer.stopTimer();
 }
 
 void VkMidiLearnHandler::loadMidiTable()
@@ -90,7 +90,7 @@ void VkMidiLearnHandler::completePendingLearn()
         learnParamId.clear();
     }
 
-    stopTimer();
+    learnTimer.stopTimer();
     saveMidiTable();
 }
 
@@ -98,7 +98,7 @@ void VkMidiLearnHandler::startLearn (const juce::String& paramId)
 {
     learnParamId = paramId;
     learnActive.store (true);
-    startTimer (learnTimeoutMs);
+    learnTimer.startTimer (learnTimeoutMs);
 }
 
 void VkMidiLearnHandler::unlearn (const juce::String& paramId)
@@ -110,7 +110,7 @@ void VkMidiLearnHandler::unlearn (const juce::String& paramId)
 
     ccTable.set (c, {});
     learnActive.store (false);
-    stopTimer();
+    learnTimer.stopTimer();
     saveMidiTable();
 }
 
@@ -126,6 +126,6 @@ bool VkMidiLearnHandler::isLearnable (const juce::String& paramId) const
 
 void VkMidiLearnHandler::timerCallback()
 {
-    stopTimer();
+    learnTimer.stopTimer();
     learnActive.store (false);
 }

@@ -13,15 +13,18 @@
     unlearning, completing a taken learn, the time-out, loading and saving the
     file, reading ccTable) runs on the message thread, so ccTable and
     learnParamId need no lock. A parameter is bound to at most one controller
-    and a controller to at most one parameter. */
-class VkMidiLearnHandler : private juce::Timer
+    and a controller to at most one parameter.
+
+    The time-out timer is a member, not a base, so that the processor's own
+    multi-timer names (startTimer, stopTimer, isTimerRunning) stay unambiguous. */
+class VkMidiLearnHandler
 {
 public:
     static constexpr int numControllers = 128;
     static constexpr int learnTimeoutMs = 5000;
 
     VkMidiLearnHandler();
-    ~VkMidiLearnHandler() override;
+    virtual ~VkMidiLearnHandler();
 
     /** Fills ccTable from the file, creating an empty file when there is none.
         A file that cannot be parsed leaves the table empty and is not touched. */
@@ -55,11 +58,11 @@ public:
     bool isLearnable (const juce::String& paramId) const;
 
     /** Message thread: the learn time-out. Ends the arm; learnParamId keeps its text. */
-    void timerCallback() override;
+    void timerCallback();
 
-    // The time-out timer's state, for the editor's display and for tests.
-    using juce::Timer::isTimerRunning;
-    using juce::Timer::getTimerInterval;
+    /** The time-out timer's state, for the editor's display and for tests. */
+    bool isLearnTimerRunning() const noexcept  { return learnTimer.isTimerRunning(); }
+    int getLearnTimerInterval() const noexcept { return learnTimer.getTimerInterval(); }
 
     juce::String learnParamId;
     std::atomic<bool> learnActive { false };
@@ -68,6 +71,15 @@ public:
     std::atomic<int> pendingLearnController { -1 };
 
 private:
+    struct LearnTimer : juce::Timer
+    {
+        explicit LearnTimer (VkMidiLearnHandler& o) : owner (o) {}
+        void timerCallback() override { owner.timerCallback(); }
+        VkMidiLearnHandler& owner;
+    };
+
+    LearnTimer learnTimer { *this };
+
     void bindIdsFrom (const juce::XmlElement& root);
 
     JUCE_DECLARE_NON_COPYABLE (VkMidiLearnHandler)

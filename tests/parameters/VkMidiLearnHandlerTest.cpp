@@ -168,8 +168,8 @@ TEST_F (MidiLearnFile, LearningBindsTheOfferedControllerAndRewritesTheFileInCont
 
     handler.startLearn ("brindle_lfo1_depth");
     EXPECT_TRUE (handler.learnActive.load());
-    EXPECT_TRUE (handler.isTimerRunning());
-    EXPECT_EQ (handler.getTimerInterval(), 5000);
+    EXPECT_TRUE (handler.isLearnTimerRunning());
+    EXPECT_EQ (handler.getLearnTimerInterval(), 5000);
 
     EXPECT_TRUE (handler.offerLearnController (40));
     EXPECT_FALSE (handler.learnActive.load());
@@ -182,7 +182,7 @@ TEST_F (MidiLearnFile, LearningBindsTheOfferedControllerAndRewritesTheFileInCont
     EXPECT_EQ (bindings(), (std::map<int, juce::String> { { 40, "brindle_lfo1_depth" } }));
     EXPECT_EQ (handler.pendingLearnController.load(), -1);
     EXPECT_TRUE (handler.learnParamId.isEmpty());
-    EXPECT_FALSE (handler.isTimerRunning());
+    EXPECT_FALSE (handler.isLearnTimerRunning());
 
     learn ("dummy1", 3);
     learn ("brindle_row1_tp", 90);
@@ -229,7 +229,7 @@ TEST_F (MidiLearnFile, AControllerNumberOutsideTheTableEndsTheLearnWithoutABindi
     handler.completePendingLearn();
 
     EXPECT_EQ (bindings(), (std::map<int, juce::String> { { 9, "dummy1" } }));
-    EXPECT_FALSE (handler.isTimerRunning());
+    EXPECT_FALSE (handler.isLearnTimerRunning());
     EXPECT_FALSE (handler.learnActive.load());
     ASSERT_TRUE (file().existsAsFile());   // rewritten all the same
 }
@@ -239,12 +239,12 @@ TEST_F (MidiLearnFile, TheArmTimesOutWithoutBinding)
     handler.loadMidiTable();
     handler.startLearn ("brindle_lfo1_rate");
     handler.startLearn ("brindle_lfo1_rate");   // arming again restarts the time-out
-    EXPECT_TRUE (handler.isTimerRunning());
+    EXPECT_TRUE (handler.isLearnTimerRunning());
 
     handler.timerCallback();   // 5000 ms later
 
     EXPECT_FALSE (handler.learnActive.load());
-    EXPECT_FALSE (handler.isTimerRunning());
+    EXPECT_FALSE (handler.isLearnTimerRunning());
     EXPECT_EQ (handler.learnParamId, "brindle_lfo1_rate");
     EXPECT_FALSE (handler.offerLearnController (12));
     handler.completePendingLearn();
@@ -261,13 +261,13 @@ TEST_F (MidiLearnFile, UnlearnRemovesABindingAndEndsAnArmButOnlyWhenThereIsOne)
     file().deleteFile();
     handler.unlearn ("brindle_lfo1_depth");
     EXPECT_TRUE (handler.learnActive.load());
-    EXPECT_TRUE (handler.isTimerRunning());
+    EXPECT_TRUE (handler.isLearnTimerRunning());
     EXPECT_FALSE (file().exists());
 
     handler.unlearn ("brindle_lfo1_rate");
     EXPECT_TRUE (bindings().empty());
     EXPECT_FALSE (handler.learnActive.load());
-    EXPECT_FALSE (handler.isTimerRunning());
+    EXPECT_FALSE (handler.isLearnTimerRunning());
     ASSERT_TRUE (file().existsAsFile());
     EXPECT_TRUE (fileAttributes().empty());
 }
