@@ -1,0 +1,293 @@
+#include "engine/SeqStepLoop.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+    using RowCode = SeqRowTargets::Code;
+    using Lane = VkTarnic_SeqUnit::Row1Lane;
+
+    // Resolved LFO target codes that the loop reads.
+    enum LfoCode
+    {
+        lfoVelocity = 2,
+        lfoRow2 = 5,
+        lfoRow3 = 6,
+        lfoModWheel = 7,
+        lfoPitchBend = 8
+    };
+
+    constexpr int row1 = 0, row2 = 1, row3 = 2;
+
+    float limit01 (float v) noexcept { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+    bool isStepIndex (int i) noexcept { return i >= 0 && i < VkTarnic_SeqEngine::numSteps; }
+
+    // Controller and wheel values: 0 below 0, and at most the top of the range.
+    int controllerValue (float v) noexcept  { return v < 0.0f ? 0 : (int) (std::min (v, 1.0f) * 127.0f); }
+    int pitchWheelValue (float v) noexcept  { return v < 0.0f ? 0 : (int) (std::min (v, 1.0f) * 16383.0f); }
+
+    // The value of row 2 or row 3 that replaces a row-1 lane: row 3 wins.
+    float laneFromRows (const VkTarnic_SeqEngine& e, int code, float row2Value, float row3Value, float otherwise) noexcept
+    {
+        if (e.rowStates[row3].targetCode == code) return row3Value;
+        if (e.rowStates[row2].targetCode == code) return row2Value;
+        return otherwise;
+    }
+
+    // The value of row 2 or row 3 sent as a MIDI wheel: row 2 wins.
+    float wheelFromRows (const VkTarnic_SeqEngine& e, int code, float row2Value, float row3Value) noexcept
+    {
+        if (e.rowStates[row2].targetCode == code) return row2Value;
+        if (e.rowStates[row3].targetCode == code) return row3Value;
+        return 0.0f;
+    }
+
+    float lfoTerms (const VkTarnic_SeqEngine& e, int lfoCode, float lfo1Term, float lfo2Term) noexcept
+    {
+        float sum = 0.0f;
+        if (e.getLfoSettings (0).targetCode == lfoCode) sum += lfo1Term;
+        if (e.getLfoSettings (1).targetCode == lfoCode) sum += lfo2Term;
+        return sum;
+    }
+} // namespace
+
+void SeqStepLoop::run (VkTarnic_SeqEngine& engine, juce::MidiBuffer& output, int numSamples, bool playing) noexcept
+{
+    channel = engine.midiChannel.load (std::memory_order_relaxed);
+
+    for (int s = 0; s < numSamples; ++s)
+    {
+        if (playing)
+            playingSample (engine, output, s);
+        else
+            stoppedSample (engine, output, s);
+    }
+}
+
+//==============================================================================
+void SeqStepLoop::stoppedSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s) noexcept
+{
+    if (! e.soundingNotes.isEmpty())
+    {
+        releaseLastNote (e, out, s);
+
+        if (e.soundingNotes.size() <= 1)
+        {
+            e.soundingNotes.clearQuick();
+            e.rowStates[row1].lastNote = -1;
+            e.reset();
+        }
+    }
+
+    if (centreOwedAtStop)
+    {
+        centreOwedAtStop = false;
+
+        if (e.midiOutputFlags.pitchBendInUse)
+            out.addEvent (juce::MidiMessage::pitchWheel (channel, pitchWheelCentre), s);
+    }
+
+    if (e.panicRequest.load (std::memory_order_relaxed) && e.panicRequest.exchange (false))
+        out.addEvent (juce::MidiMessage::allNotesOff (channel), s);
+}
+
+void SeqStepLoop::playingSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s) noexcept
+{
+    centreOwedAtStop = true;
+
+    if (e.startPending)
+        e.soundingNotes.clearQuick();
+
+    const auto lfoEvents = e.advanceLfos();
+    for (int i = 0; i < lfoEvents.count; ++i)
+        out.addEvent (juce::MidiMessage::controllerEvent (channel, lfoEvents.events[i].controller,
+                                                          lfoEvents.events[i].value), s);
+
+    // Gate. The countdown keeps falling below 0 (saturating, never overflowing).
+    const auto before = e.gateCountdown;
+    if (before > std::numeric_limits<int32_t>::min())
+        e.gateCountdown = before - 1;
+
+    if (before <= 1 && ! e.tieActive && ! e.soundingNotes.isEmpty())
+        releaseLastNote (e, out, s);
+
+    if (e.masterClock.advance())
+        for (auto& clock : e.rowClocks)
+            clock.onMasterBeat();
+
+    for (auto& clock : e.rowClocks)
+        clock.advance();
+
+    // A forced first step also takes the clock's step flags, so the window
+    // that the reset opened does not step the row once more a sample later.
+    for (int row : { row3, row2 })
+        if (e.rowClocks[(size_t) row].takeStep() || e.startPending)
+            stepControllerRow (e, out, row, s);
+
+    if (e.rowClocks[row1].takeStep() || e.startPending)
+    {
+        stepRow1 (e, out, s);
+        e.startPending = false;
+    }
+
+    if (e.pitchBendCentreRequest.load (std::memory_order_relaxed) && e.pitchBendCentreRequest.exchange (false))
+        out.addEvent (juce::MidiMessage::pitchWheel (channel, pitchWheelCentre), s);
+
+    e.publishStepPositions();
+}
+
+//==============================================================================
+void SeqStepLoop::refreshHeldValue (VkTarnic_SeqEngine& e, int row, int i) noexcept
+{
+    // A row that follows row 1 before row 1's first step has no step to read.
+    if (! isStepIndex (i))
+        return;
+
+    const auto& unit = e.seqUnit;
+    const bool on = (row == row2 ? unit.row2OnOff : unit.row3OnOff)[(size_t) i].load (std::memory_order_relaxed);
+
+    if (! on)
+        return;
+
+    const auto value = (row == row2 ? unit.row2Values : unit.row3Values)[(size_t) i].load (std::memory_order_relaxed);
+    e.rowStates[(size_t) row].heldValue = (row == row2 ? unit.row2OutputRange : unit.row3OutputRange).map (value);
+}
+
+void SeqStepLoop::stepControllerRow (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int row, int s) noexcept
+{
+    auto& state = e.rowStates[(size_t) row];
+    state.stepCounter += 1;
+    state.currentStep = e.stepOrders[(size_t) row].nextStep (state.stepCounter);
+
+    if (state.targetCode != RowCode::controller)
+        return;
+
+    // Row 1 steps last, so a following row reads row 1's step from before this sample.
+    const bool follows = state.slave.load (std::memory_order_relaxed);
+    refreshHeldValue (e, row, follows ? e.rowStates[row1].currentStep : state.currentStep);
+
+    out.addEvent (juce::MidiMessage::controllerEvent (channel, state.outputControllerNumber(),
+                                                      (int) (limit01 (state.heldValue) * 127.0f)), s);
+}
+
+SeqStepLoop::StepValues SeqStepLoop::rowValuesForRow1Step (VkTarnic_SeqEngine& e, int c, float l1, float l2) noexcept
+{
+    StepValues v;
+    v.lfo1 = l1;
+    v.lfo2 = l2;
+
+    for (int row : { row3, row2 })
+    {
+        auto& state = e.rowStates[(size_t) row];
+
+        if (state.targetCode == RowCode::none)
+            continue;
+
+        const bool follows = state.slave.load (std::memory_order_relaxed);
+        refreshHeldValue (e, row, follows ? c : state.currentStep);
+
+        const auto value = limit01 (state.heldValue + lfoTerms (e, row == row2 ? lfoRow2 : lfoRow3, l1, l2));
+        (row == row2 ? v.row2 : v.row3) = value;
+    }
+
+    return v;
+}
+
+void SeqStepLoop::stepRow1 (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s) noexcept
+{
+    // The LFO terms use the outputs from before this step's tick.
+    const auto& lfo1 = e.getLfoSettings (0);
+    const auto& lfo2 = e.getLfoSettings (1);
+    const float l1 = lfo1.depth * lfo1.lastValue;
+    const float l2 = lfo2.depth * lfo2.lastValue;
+    e.tickLfosForStep();
+
+    auto& state = e.rowStates[row1];
+    state.stepCounter += 1;
+    const int c = e.stepOrders[row1].nextStep (state.stepCounter);
+    state.currentStep = c;
+
+    const auto values = rowValuesForRow1Step (e, c, l1, l2);
+    const auto& unit = e.seqUnit;
+    const auto& settings = unit.row1Settings;
+
+    bool due = false;
+    bool tied = false;
+
+    if (unit.row1Lane (Lane::muteLane, c) == 0.0f)
+    {
+        float probability = settings.rowsToProb ? laneFromRows (e, RowCode::probability, values.row2, values.row3, 0.0f)
+                                                : unit.row1Lane (Lane::probabilityLane, c);
+        if (settings.lfo1ToProb) probability += l1;
+        if (settings.lfo2ToProb) probability += l2;
+        probability = limit01 (probability);
+
+        // Only a certain step skips the draw.
+        due = probability == 1.0f || probability > e.seqUnit.random.nextFloat();
+        tied = unit.row1Lane (Lane::tieLane, c) > 0.0f;
+    }
+
+    e.tieActive = tied;
+
+    float gate = settings.rowsToGate ? laneFromRows (e, RowCode::gate, values.row2, values.row3, 0.0f)
+                                     : unit.row1Lane (Lane::gateLane, c);
+    if (settings.lfo1ToGate) gate += l1;
+    if (settings.lfo2ToGate) gate += l2;
+    gate = juce::jlimit (minGate, maxGate, gate);
+    e.gateCountdown = std::max (minGateSamples, juce::roundToInt (gate * e.rowClocks[row1].getSamplesPerStep()));
+
+    const int pitch = due ? e.computeRow1Pitch (unit.row1Lane (Lane::noteLane, c), unit.row1Lane (Lane::octaveLane, c), l1, l2)
+                          : VkTarnic_SeqEngine::noPitch;
+
+    float velocity = laneFromRows (e, RowCode::velocity, values.row2, values.row3, unit.row1Lane (Lane::velocityLane, c));
+    if (lfo1.targetCode == lfoVelocity) velocity = limit01 (velocity + l1);
+    if (lfo2.targetCode == lfoVelocity) velocity = limit01 (velocity + l2);
+
+    if (! e.soundingNotes.isEmpty())
+        releaseLastNote (e, out, s);
+
+    if (pitch == VkTarnic_SeqEngine::noPitch)
+        return;
+
+    if (e.midiOutputFlags.modWheelInUse)
+    {
+        const auto w = wheelFromRows (e, RowCode::modWheel, values.row2, values.row3) + lfoTerms (e, lfoModWheel, l1, l2);
+        out.addEvent (juce::MidiMessage::controllerEvent (channel, modWheelController, controllerValue (w)), s);
+    }
+
+    if (e.midiOutputFlags.pitchBendInUse)
+    {
+        const auto p = wheelFromRows (e, RowCode::pitchBend, values.row2, values.row3) + lfoTerms (e, lfoPitchBend, l1, l2);
+        out.addEvent (juce::MidiMessage::pitchWheel (channel, pitchWheelValue (p)), s);
+    }
+
+    if (e.midiMute.load (std::memory_order_relaxed))
+    {
+        if (! e.soundingNotes.isEmpty())
+            releaseLastNote (e, out, s);
+    }
+    else
+    {
+        const auto v = juce::jlimit (0, 127, juce::roundToInt (velocity * 127.0f));
+        out.addEvent (juce::MidiMessage::noteOn (channel, pitch, (juce::uint8) v), s);
+    }
+
+    appendSoundingNote (e, pitch);
+    state.lastNote = pitch;
+}
+
+//==============================================================================
+void SeqStepLoop::releaseLastNote (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s) noexcept
+{
+    const auto note = e.soundingNotes.removeAndReturn (e.soundingNotes.size() - 1);
+    out.addEvent (juce::MidiMessage::noteOff (channel, note), s);
+}
+
+void SeqStepLoop::appendSoundingNote (VkTarnic_SeqEngine& e, int note) noexcept
+{
+    // The list was given room for every key; it never grows on this thread.
+    if (e.soundingNotes.size() < 128)
+        e.soundingNotes.add (note);
+}
