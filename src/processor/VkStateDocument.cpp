@@ -1,0 +1,303 @@
+#include "processor/VkStateDocument.h"
+
+#include "engine/VkTarnic_SeqEngine.h"
+#include "parameters/VkParamBase.h"
+#include "processor/StateNumberFormat.h"
+#include "processor/VkPluginStateHandler.h"
+#include "processor/XmlStructureCheck.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+namespace
+{
+const char* const versionAttribute = "pluginVersion";
+const char* const presetNameAttribute = "presetName";
+const char* const presetPathAttribute = "curPresetPath";
+const char* const defaultPresetName = "Preset";
+const char* const presetExtension = ".vkpreset";
+
+bool isRow1OctaveIndex (int index) noexcept
+{
+    const int first = ParamDefinitionTable::row1StepIndex (1, VkParamBase::octaveLane);
+    const int last = ParamDefinitionTable::row1StepIndex (ParamDefinitionTable::numSteps, VkParamBase::octaveLane);
+
+    return index >= first && index <= last && (index - first) % ParamDefinitionTable::row1LanesPerStep == 0;
+}
+
+bool isRowSpeedIndex (int index) noexcept
+{
+    for (auto speedIndex : VkStateDocument::rowSpeedIndices)
+        if (index == speedIndex)
+            return true;
+
+    return false;
+}
+
+/** The attribute read as a number, or the fallback when it is missing. */
+double readNumber (const juce::XmlElement& element, const juce::String& name, double fallback)
+{
+    if (! element.hasAttribute (name))
+        return fallback;
+
+    return StateNumberFormat::parse (element.getStringAttribute (name));
+}
+
+} // namespace
+
+VkStateDocument::VkStateDocument (VkParamBase& p, VkPluginStateHandler& s,
+                                  VkTarnic_SeqEngine& e, const juce::String& pluginVersionText)
+    : params (p), stateHandler (s), engine (e), versionText (pluginVersionText)
+{
+}
+
+//==============================================================================
+void VkStateDocument::writeStateToXml (juce::XmlElement& state) const
+{
+    state.setAttribute (versionAttribute, StateNumberFormat::format (StateNumberFormat::parse (versionText)));
+    state.setAttribute (presetNameAttribute, stateHandler.presetName.toString());
+    state.setAttribute (presetPathAttribute, stateHandler.curPresetPath);
+
+    auto* parameterState = params.valueTreeState.get();
+
+    for (int index = 0; index < ParamDefinitionTable::numParameters && index < params.paramIds.size(); ++index)
+    {
+        const auto& id = params.paramIds[index];
+        double value = 0.0;
+
+        // The lane triggers are momentary: a stored 1 would fire on loading.
+        if (index < firstTriggerIndex && parameterState != nullptr)
+            if (auto* parameter = parameterState->getParameter (id))
+                value = (double) parameter->getValue();
+
+        state.setAttribute (id, StateNumberFormat::format (value));
+    }
+
+    // Built here from the snapshot values rather than by refreshing the
+    // parameter base's snapshot tree: the editor and another host thread may
+    // be using that tree while this runs. Same content: children
+    // "snapshot1".."snapshot8", properties in step-major order.
+    auto* snapshots = state.createNewChildElement (snapshotTag);
+
+    for (int k = 0; k < VkParamBase::numSnapshots; ++k)
+    {
+        auto* child = snapshots->createNewChildElement ("snapshot" + juce::String (k + 1));
+
+        for (int step = 0; step < VkParamBase::numSteps; ++step)
+        {
+            for (int lane = 0; lane < VkParamBase::numStepLanes; ++lane)
+            {
+                const int slot = lane * VkParamBase::numSteps + step;
+                child->setAttribute (params.stepParamIds[slot],
+                                     StateNumberFormat::format ((double) params.getSnapshotValue (k, slot)));
+            }
+        }
+    }
+}
+
+juce::XmlElement VkStateDocument::getStateXml() const
+{
+    juce::XmlElement state (stateTag);
+    writeStateToXml (state);
+    return state;
+}
+
+//==============================================================================
+void VkStateDocument::restoreStateFromXml (const juce::XmlElement* state)
+{
+    if (state == nullptr || ! state->getTagName().equalsIgnoreCase (stateTag))
+        return;
+
+    stateHandler.presetName = state->getStringAttribute (presetNameAttribute, defaultPresetName);
+    stateHandler.curPresetPath = state->getStringAttribute (presetPathAttribute);
+
+    // A document without a version comes from before 1.1.
+    const double version = readNumber (*state, versionAttribute, 0.0);
+
+    // The snapshot choice goes first. Its switch recalls the stored snapshot
+    // into the step parameters; taken in table order it would come after the
+    // document's step values and overwrite them, and a document without
+    // snapshots would leave a stale snapshot in the parameters. This way the
+    // document's step values arrive last and are recorded into the snapshot
+    // the document selects. With snapshots in the document the result is the
+    // same either way: they are filled and recalled below.
+    restoreParameter (*state, ParamDefinitionTable::snapshotIndex, version);
+
+    for (int index = 0; index < ParamDefinitionTable::numParameters; ++index)
+        if (index != ParamDefinitionTable::snapshotIndex)
+            restoreParameter (*state, index, version);
+
+    for (auto* child : state->getChildIterator())
+    {
+        if (child->getTagName().equalsIgnoreCase (snapshotTag))
+        {
+            restoreSnapshots (*child);
+            break;
+        }
+    }
+
+    stateHandler.firstStateLoad = false;
+}
+
+void VkStateDocument::restoreParameter (const juce::XmlElement& state, int index, double version)
+{
+    if (index >= params.paramIds.size())
+        return;
+
+    const auto& id = params.paramIds[index];
+    double x = 0.0;
+
+    if (index >= firstCustomKeyIndex && index <= lastCustomKeyIndex)
+    {
+        x = readNumber (state, id, 1.0);
+    }
+    else if (index == midiChannelIndex)
+    {
+        // A locked channel survives every state but the first after construction.
+        if (stateHandler.midiChannelLock && ! stateHandler.firstStateLoad)
+            return;
+
+        x = readNumber (state, id, 0.0);
+    }
+    else if (index == midiChannelLockIndex)
+    {
+        if (! stateHandler.firstStateLoad)
+            return;
+
+        x = readNumber (state, id, 0.0);
+    }
+    else
+    {
+        x = readNumber (state, id, 0.0);
+
+        // Before 1.1 the octave had three positions; they become octaves 1, 2, 3 of 0..4.
+        if (version < octaveConversionBelow && isRow1OctaveIndex (index))
+            x = x < 0.34 ? 0.25 : (x < 0.67 ? 0.5 : 0.75);
+    }
+
+    int oldSpeedIndex = -1;
+
+    // Before 1.19 the speed menu had four entries; they are the first four of today's twelve.
+    if (version < speedConversionBelow && isRowSpeedIndex (index))
+    {
+        oldSpeedIndex = x < 0.2 ? 0 : (x < 0.4 ? 1 : (x < 0.6 ? 2 : 3));
+        x = (double) ((float) oldSpeedIndex / 12.0f);
+    }
+
+    VkParamBase::setParamValue (params.valueTreeState.get(), params.paramIds.begin(), index, (float) x);
+
+    // The clock gets the speed even when the parameter already held it (no
+    // listener call then), so the row restarts its window at that speed.
+    if (oldSpeedIndex >= 0)
+        engine.applyParameter (index, (float) oldSpeedIndex);
+}
+
+void VkStateDocument::restoreSnapshots (const juce::XmlElement& snapshots)
+{
+    // Snapshots are taken by position whatever their tags (text between them
+    // is no snapshot); one that is missing keeps the values it had.
+    int k = 0;
+
+    for (auto* child : snapshots.getChildIterator())
+    {
+        if (k >= VkParamBase::numSnapshots)
+            break;
+
+        if (child->isTextElement())
+            continue;
+
+        for (int slot = 0; slot < VkParamBase::numStepParams && slot < params.stepParamIds.size(); ++slot)
+            params.setSnapshotValue (k, slot, (float) readNumber (*child, params.stepParamIds[slot], 0.0));
+
+        ++k;
+    }
+
+    params.recallSnapshot();
+}
+
+//==============================================================================
+void VkStateDocument::getStateInformation (juce::MemoryBlock& destData) const
+{
+    wrapChunk (getStateXml(), destData);
+}
+
+void VkStateDocument::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (auto state = unwrapChunk (data, sizeInBytes))
+        restoreStateFromXml (state.get());
+}
+
+void VkStateDocument::wrapChunk (const juce::XmlElement& element, juce::MemoryBlock& destData)
+{
+    // The framework's own wrapper would put an XML declaration before the text.
+    {
+        juce::MemoryOutputStream out (destData, false);
+        out.writeInt ((int) chunkMagic);   // OutputStream writes little-endian
+        out.writeInt (0);
+        element.writeTo (out, juce::XmlElement::TextFormat().singleLine().withoutHeader());
+        out.writeByte (0);
+    }
+
+    const auto textLength = (juce::uint32) (destData.getSize() - chunkHeaderBytes - 1);
+    auto* lengthField = static_cast<juce::uint8*> (destData.getData()) + 4;
+
+    for (int i = 0; i < 4; ++i)
+        lengthField[i] = (juce::uint8) (textLength >> (8 * i));
+}
+
+std::unique_ptr<juce::XmlElement> VkStateDocument::unwrapChunk (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= chunkHeaderBytes)
+        return nullptr;
+
+    const auto* bytes = static_cast<const char*> (data);
+
+    if (juce::ByteOrder::littleEndianInt (bytes) != chunkMagic)
+        return nullptr;
+
+    const auto lengthField = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+
+    if (lengthField <= 0)
+        return nullptr;
+
+    auto textBytes = (size_t) juce::jmin (sizeInBytes - chunkHeaderBytes, lengthField);
+    const auto* text = bytes + chunkHeaderBytes;
+
+    // The text is a C string: a length field beyond it takes in the closing zero.
+    if (const auto* zero = static_cast<const char*> (std::memchr (text, 0, textBytes)))
+        textBytes = (size_t) (zero - text);
+
+    return parseDocumentText (text, textBytes);
+}
+
+std::unique_ptr<juce::XmlElement> VkStateDocument::parseDocumentText (const char* utf8, size_t numBytes)
+{
+    if (utf8 == nullptr || numBytes == 0 || numBytes > (size_t) maxDocumentBytes)
+        return nullptr;
+
+    if (std::memchr (utf8, 0, numBytes) != nullptr || ! juce::CharPointer_UTF8::isValidString (utf8, (int) numBytes))
+        return nullptr;
+
+    if (! XmlStructureCheck::isComplete (utf8, numBytes, maxNestingDepth))
+        return nullptr;
+
+    // Parsing text (not a file) leaves the parser no folder to resolve external entities in.
+    return juce::XmlDocument::parse (juce::String::fromUTF8 (utf8, (int) numBytes));
+}
+
+bool VkStateDocument::isSafePresetOverwriteTarget (const juce::String& path)
+{
+    if (! juce::File::isAbsolutePath (path))
+        return false;
+
+    const auto file = juce::File (path);
+
+    if (! file.getFileName().endsWith (presetExtension) || file.getFileName().length() <= (int) std::strlen (presetExtension))
+        return false;
+
+    // lstat, so a link named like a preset does not lead somewhere else.
+    struct stat info {};
+
+    return ::lstat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
+}

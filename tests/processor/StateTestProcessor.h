@@ -1,0 +1,92 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "engine/VkTarnic_SeqEngine.h"
+#include "parameters/VkParamBase.h"
+#include "processor/VkPluginStateHandler.h"
+#include "processor/VkStateDocument.h"
+
+/** A processor assembled like the plug-in's for the state document: the
+    parameter base right after juce::AudioProcessor, the state handler, an
+    engine, the 265 parameters with the snapshot tree, snapshot switching
+    enabled last; its listener does what the plug-in's does for the state
+    (the channel lock mirror, the random ranges kept out of the engine, the
+    lane triggers, the snapshot recording and switching). Its state overrides
+    go through VkStateDocument, as the plug-in's do.
+
+    Also used by the state chunk fuzzer. Message thread. */
+class StateTestProcessor : public juce::AudioProcessor,
+                           public VkParamBase,
+                           public VkPluginStateHandler
+{
+public:
+    StateTestProcessor()
+        : juce::AudioProcessor (BusesProperties())
+    {
+        snapshotsEnabled = false;
+        valueTreeState = std::make_unique<juce::AudioProcessorValueTreeState> (*this, undoManager.get());
+        createHostParameters();
+        buildSnapshotTree();
+        snapshotsEnabled = true;
+    }
+
+    ~StateTestProcessor() override
+    {
+        valueTreeState.reset();
+    }
+
+    void parameterChanged (const juce::String& id, float value) override
+    {
+        if (id == "brindle_midichlock")
+            midiChannelLock = value > 0.0f;
+        else if (id != "brindle_row2_rndrange" && id != "brindle_row3_rndrange")
+            engine.parameterChanged (id, value);
+
+        handleLaneTrigger (id, value);
+        snapshotParameterChanged (id, value);
+    }
+
+    VkStateDocument document() { return VkStateDocument (*this, *this, engine, pluginVersionText); }
+
+    /** Normalised value of the parameter at a table index. */
+    float normalised (int index) const { return getParameters()[index]->getValue(); }
+
+    void set (int index, float normalisedValue)
+    {
+        setParamValue (valueTreeState.get(), paramIds.begin(), index, normalisedValue);
+    }
+
+    void setById (const juce::String& id, float normalisedValue) { set (paramIds.indexOf (id), normalisedValue); }
+
+    juce::MemoryBlock chunk()
+    {
+        juce::MemoryBlock block;
+        getStateInformation (block);
+        return block;
+    }
+
+    void loadChunk (const juce::MemoryBlock& block) { setStateInformation (block.getData(), (int) block.getSize()); }
+
+    juce::String pluginVersionText { "1.5.0" };
+    VkTarnic_SeqEngine engine { 44100.0f, 120.0f };
+
+    //==============================================================================
+    void getStateInformation (juce::MemoryBlock& destData) override { document().getStateInformation (destData); }
+    void setStateInformation (const void* data, int sizeInBytes) override { document().setStateInformation (data, sizeInBytes); }
+
+    const juce::String getName() const override { return "StateTestProcessor"; }
+    void prepareToPlay (double, int) override {}
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+};
