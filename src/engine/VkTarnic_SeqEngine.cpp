@@ -86,7 +86,60 @@ void VkTarnic_SeqEngine::parameterChanged (const juce::String& parameterId, floa
     applyParameter (paramMap.indexOf (parameterId), value);
 }
 
+bool VkTarnic_SeqEngine::isMarkedForBlockStart (SeqParamMap::Target target) noexcept
+{
+    switch (target.kind)
+    {
+        case Kind::swingPolarity:
+        case Kind::swingAmount:
+        case Kind::direction:
+        case Kind::speed:
+        case Kind::length:
+        case Kind::startStep:
+            return true;
+
+        // A target menu resolves against the code left by the change before
+        // it, so its changes are staged in the order they are made.
+        case Kind::lfo:
+            return target.sub < (int) LfoParameters::Field::targetMain;
+
+        default:
+            return false;
+    }
+}
+
 void VkTarnic_SeqEngine::applyParameter (int parameterIndex, float v) noexcept
+{
+    if (isMarkedForBlockStart (paramMap.targetOf (parameterIndex)))
+        markForBlockStart (parameterIndex, v);
+    else
+        stageParameter (parameterIndex, v);
+}
+
+void VkTarnic_SeqEngine::markForBlockStart (int parameterIndex, float v) noexcept
+{
+    const auto index = (size_t) parameterIndex;
+    markedValues[index].store (v, std::memory_order_relaxed);
+    marks[index / 64].fetch_or (uint64_t { 1 } << (index % 64), std::memory_order_release);
+}
+
+void VkTarnic_SeqEngine::stageMarkedParameters() noexcept
+{
+    for (size_t word = 0; word < marks.size(); ++word)
+    {
+        auto bits = marks[word].exchange (0, std::memory_order_acquire);
+
+        while (bits != 0)
+        {
+            const auto bit = (size_t) __builtin_ctzll (bits);
+            bits &= bits - 1;
+            const auto index = word * 64 + bit;
+            stageParameter ((int) index, markedValues[index].load (std::memory_order_relaxed));
+        }
+    }
+}
+
+void VkTarnic_SeqEngine::stageParameter (int parameterIndex, float v) noexcept
 {
     const auto target = paramMap.targetOf (parameterIndex);
     auto& s1 = seqUnit.row1Settings;
@@ -259,6 +312,7 @@ void VkTarnic_SeqEngine::requestRestartRow (int row) noexcept
 //==============================================================================
 void VkTarnic_SeqEngine::beginBlock() noexcept
 {
+    stageMarkedParameters();
     applyStagedLfoParameters();
     stagedTargets.applyNewest ([this] (const SeqRowTargets& t) { applyRowTargets (t); });
 

@@ -27,9 +27,11 @@
     - parameterChanged, applyParameter, requestRestartRow, panicRequest: any
       thread, several at once (host automation on the audio thread, the editor
       and the processor's timers on the message thread). They store single
-      values as atomics and stage multi-field settings (step orders, row
-      clocks, row targets, LFOs, the scale) for the audio thread; nothing
-      allocates, locks against the audio thread or posts a message.
+      values as atomics and only mark clock, step-order and LFO settings,
+      which beginBlock stages and applies; target menus are staged at once
+      (writers of the same hand-over take turns for the few instructions of a
+      copy). Nothing allocates, locks against the audio thread or posts a
+      message.
     - beginBlock, reset, setSampleRate, restartRow, computeRow1Pitch,
       publishStepPositions and every field the step loop reads: the audio
       thread, or the thread that prepares the processor while no block runs.
@@ -134,6 +136,11 @@ public:
 private:
     void applyRowTargets (const SeqRowTargets& targets) noexcept;
     void applyRowParameter (SeqParamMap::Kind kind, int row, float value) noexcept;
+    void stageParameter (int parameterIndex, float value) noexcept;
+    void markForBlockStart (int parameterIndex, float value) noexcept;
+    void stageMarkedParameters() noexcept;
+
+    static bool isMarkedForBlockStart (SeqParamMap::Target target) noexcept;
 
     SeqParamMap paramMap;
     SettingsHandover<SeqStepOrder::Settings> stagedOrders[numRows];
@@ -143,6 +150,15 @@ private:
     std::atomic<uint32_t> restartRequests { 0 };
     std::array<std::atomic<int32_t>, numRows> publishedSteps;
     uint32_t appliedCentreRequests = 0;
+
+    // Clock, step-order and LFO settings are only recorded here by the thread
+    // that changes them: the value, then its mark. beginBlock stages and
+    // applies them, so host automation on the audio thread never waits for a
+    // message-thread writer of the same hand-over. Target menus are staged at
+    // once instead, in order, because each resolves against the one before.
+    static constexpr int numMarkWords = (SeqParamMap::numParameters + 63) / 64;
+    std::array<std::atomic<float>, SeqParamMap::numParameters> markedValues {};
+    std::array<std::atomic<uint64_t>, numMarkWords> marks {};
 
     JUCE_DECLARE_NON_COPYABLE (VkTarnic_SeqEngine)
 };
