@@ -12,6 +12,7 @@ namespace
 
 struct LoadFailureCase
 {
+    const char* name;           // test-name suffix
     const char* what;
     std::string path;           // empty: a text file named like a plug-in
     const char* messagePart;
@@ -42,11 +43,12 @@ TEST_P (HostLoadFailure, ExitsNonZeroWithAClearMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P (Cases, HostLoadFailure, ::testing::Values (
-    LoadFailureCase { "missing file", "/nonexistent/VK-Brindle.so", "no such file" },
-    LoadFailureCase { "text file", "", "cannot load plug-in" },
-    LoadFailureCase { "shared object without entry point", VKB_PROBE_NO_ENTRY_SO, "no VSTPluginMain or main entry point" },
-    LoadFailureCase { "entry point returns no effect", VKB_PROBE_NULL_SO, "returned no effect" },
-    LoadFailureCase { "wrong magic", VKB_PROBE_BAD_MAGIC_SO, "expected 0x56737450 ('VstP')" }));
+    LoadFailureCase { "MissingFile", "missing file", "/nonexistent/VK-Brindle.so", "no such file" },
+    LoadFailureCase { "TextFile", "text file", "", "cannot load plug-in" },
+    LoadFailureCase { "NoEntryPoint", "shared object without entry point", VKB_PROBE_NO_ENTRY_SO, "no VSTPluginMain or main entry point" },
+    LoadFailureCase { "NoEffect", "entry point returns no effect", VKB_PROBE_NULL_SO, "returned no effect" },
+    LoadFailureCase { "WrongMagic", "wrong magic", VKB_PROBE_BAD_MAGIC_SO, "expected 0x56737450 ('VstP')" }),
+    [] (const ::testing::TestParamInfo<LoadFailureCase>& info) { return std::string (info.param.name); });
 
 TEST (HostUsage, RejectsBadArgumentsWithStatusTwo)
 {
