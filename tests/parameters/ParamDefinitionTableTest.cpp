@@ -4,6 +4,7 @@
 
 #include "parameters/HostParameterFactory.h"
 #include "parameters/ParamDefinitionTable.h"
+#include "support/StubAudioProcessor.h"
 
 namespace
 {
@@ -182,7 +183,7 @@ TEST (ParamDefinitionTable, NormalisedDefaults)
 namespace
 {
 /** A bare processor holding the 265 host parameters, recording listener calls. */
-class TableProcessor : public juce::AudioProcessor, private juce::AudioProcessorValueTreeState::Listener
+class TableProcessor : public StubAudioProcessor, private juce::AudioProcessorValueTreeState::Listener
 {
 public:
     TableProcessor()
@@ -204,23 +205,6 @@ public:
 
     std::vector<std::pair<juce::String, float>> calls;
     std::unique_ptr<juce::AudioProcessorValueTreeState> state;
-
-    const juce::String getName() const override { return "table"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 };
 } // namespace
 

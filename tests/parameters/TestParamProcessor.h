@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "parameters/VkParamBase.h"
+#include "support/StubAudioProcessor.h"
 
 #include <atomic>
 #include <functional>
@@ -14,7 +15,7 @@
     to the undo manager, the 265 parameters in table order, the snapshot tree,
     and switching enabled last. Its listener runs the lane triggers and the
     snapshot step in the plug-in's order and records what it receives. */
-class TestParamProcessor : public juce::AudioProcessor,
+class TestParamProcessor : public StubAudioProcessor,
                            public VkParamBase
 {
 public:
@@ -29,7 +30,7 @@ public:
     /** beforeParameters runs after the parameter base is built and before the
         parameters are created, to stage state that construction must leave alone. */
     explicit TestParamProcessor (std::function<void (TestParamProcessor&)> beforeParameters = {})
-        : juce::AudioProcessor (BusesProperties())
+        : StubAudioProcessor (BusesProperties())
     {
         snapshotsEnabled = false;
         valueTreeState = std::make_unique<juce::AudioProcessorValueTreeState> (*this, undoManager.get());
@@ -78,24 +79,6 @@ public:
     std::vector<Call> calls;
     bool recordCalls = true;
     std::function<void (const juce::String&, float)> onChange;
-
-    //==============================================================================
-    const juce::String getName() const override { return "TestParamProcessor"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return true; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 };
 
 /** Counts everything that would reach the host: processor-level parameter
