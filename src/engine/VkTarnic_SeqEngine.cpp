@@ -28,7 +28,12 @@ VkTarnic_SeqEngine::VkTarnic_SeqEngine (float rate, float tempo)
       row2StepValue (juce::var (0)),
       row3StepValue (juce::var (0))
 {
+    // Growing rounds the storage up past 128, and the first removal would then
+    // shrink it back to the array's minimum on the audio thread: take that
+    // shrink here, so the storage stays exactly 128 and never moves again.
     soundingNotes.ensureStorageAllocated (128);
+    soundingNotes.add (0);
+    soundingNotes.removeLast();
 
     // The hand-overs start from what the objects hold, so that the first
     // staged change does not also carry stale defaults (a clock built at
