@@ -278,3 +278,19 @@ TEST_F (BlockProcessing, StepPositionsReachTheValuesOnTheTimer)
     p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
     EXPECT_EQ ((int) p.engine->row1StepValue.getValue(), 2);
 }
+
+TEST_F (BlockProcessing, CustomScaleReachesTheNotesOnceTheTimerHasPublishedIt)
+{
+    rig.setById ("brindle_row1_step1note", 0.25f);   // D sharp above the base note: 39
+    rig.setById ("brindle_row1_step2note", 0.25f);
+    play();
+    ASSERT_EQ (ProcessorRig::withStatus (rig.run (600), noteOn).at (0).data1, 39);
+
+    rig.setById ("brindle_customscale", 1.0f);
+    rig.setById ("customkey4", 0.0f);              // D sharp off
+    p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+
+    const auto next = ProcessorRig::withStatus (rig.run (5600), noteOn);
+    ASSERT_EQ (next.size(), 1u);
+    EXPECT_NE (next[0].data1, 39);
+}
