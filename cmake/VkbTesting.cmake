@@ -4,18 +4,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
 
-# JUCE's module code for everything that is not the plug-in itself, compiled
-# with exactly the plug-in's definitions so the product library sees one JUCE.
-add_library(vkb_juce STATIC)
-target_link_libraries(vkb_juce
-    PRIVATE ${VKB_JUCE_MODULES} juce::juce_audio_plugin_client_utils
-    PUBLIC juce::juce_recommended_config_flags)
-target_compile_definitions(vkb_juce PRIVATE $<TARGET_PROPERTY:VKBrindle,COMPILE_DEFINITIONS>)
-target_include_directories(vkb_juce INTERFACE $<TARGET_PROPERTY:VKBrindle,INCLUDE_DIRECTORIES>)
-target_compile_definitions(vkb_juce INTERFACE $<TARGET_PROPERTY:VKBrindle,COMPILE_DEFINITIONS>)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(VKB_LINUX_DEPS REQUIRED IMPORTED_TARGET freetype2 fontconfig libpng libjpeg zlib)
-target_link_libraries(vkb_juce PUBLIC PkgConfig::VKB_LINUX_DEPS dl pthread rt)
+include(${CMAKE_SOURCE_DIR}/cmake/VkbJuceLibrary.cmake)
 
 # Helpers shared by the test executables (temporary HOME, fixtures, ...).
 file(GLOB VKB_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)

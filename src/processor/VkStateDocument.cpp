@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -36,12 +37,14 @@ bool isRowSpeedIndex (int index) noexcept
 }
 
 /** The attribute read as a number, or the fallback when it is missing. */
-double readNumber (const juce::XmlElement& element, const juce::String& name, double fallback)
+double readNumber (const VkStateDocument::Attributes& attributes, const juce::String& name, double fallback)
 {
-    if (! element.hasAttribute (name))
+    const auto found = attributes.find (name);
+
+    if (found == attributes.end())
         return fallback;
 
-    return StateNumberFormat::parse (element.getStringAttribute (name));
+    return StateNumberFormat::parse (found->second);
 }
 
 } // namespace
@@ -80,6 +83,13 @@ void VkStateDocument::writeStateToXml (juce::XmlElement& state) const
     // "snapshot1".."snapshot8", properties in step-major order.
     auto* snapshots = state.createNewChildElement (snapshotTag);
 
+    // Attribute names are pooled identifiers: made once here, not once per snapshot.
+    std::vector<juce::Identifier> stepIds;
+    stepIds.reserve ((size_t) params.stepParamIds.size());
+
+    for (const auto& id : params.stepParamIds)
+        stepIds.emplace_back (id);
+
     for (int k = 0; k < VkParamBase::numSnapshots; ++k)
     {
         auto* child = snapshots->createNewChildElement ("snapshot" + juce::String (k + 1));
@@ -89,8 +99,10 @@ void VkStateDocument::writeStateToXml (juce::XmlElement& state) const
             for (int lane = 0; lane < VkParamBase::numStepLanes; ++lane)
             {
                 const int slot = lane * VkParamBase::numSteps + step;
-                child->setAttribute (params.stepParamIds[slot],
-                                     StateNumberFormat::format ((double) params.getSnapshotValue (k, slot)));
+
+                if (slot < (int) stepIds.size())
+                    child->setAttribute (stepIds[(size_t) slot],
+                                         StateNumberFormat::format ((double) params.getSnapshotValue (k, slot)));
             }
         }
     }
@@ -109,11 +121,52 @@ void VkStateDocument::restoreStateFromXml (const juce::XmlElement* state)
     if (state == nullptr || ! state->getTagName().equalsIgnoreCase (stateTag))
         return;
 
-    stateHandler.presetName = state->getStringAttribute (presetNameAttribute, defaultPresetName);
-    stateHandler.curPresetPath = state->getStringAttribute (presetPathAttribute);
+    // Everything is looked up before anything changes, so a document that is
+    // not ours (too many attributes somewhere) changes nothing.
+    Attributes attributes;
+
+    if (! collectAttributes (*state, attributes))
+        return;
+
+    const juce::XmlElement* snapshots = nullptr;
+
+    for (auto* child : state->getChildIterator())
+    {
+        if (child->getTagName().equalsIgnoreCase (snapshotTag))
+        {
+            snapshots = child;
+            break;
+        }
+    }
+
+    // Snapshots are taken by position whatever their tags (text between them
+    // is no snapshot); one that is missing keeps the values it had.
+    std::vector<Attributes> snapshotAttributes;
+
+    if (snapshots != nullptr)
+    {
+        for (auto* child : snapshots->getChildIterator())
+        {
+            if ((int) snapshotAttributes.size() >= VkParamBase::numSnapshots)
+                break;
+
+            if (child->isTextElement())
+                continue;
+
+            snapshotAttributes.emplace_back();
+
+            if (! collectAttributes (*child, snapshotAttributes.back()))
+                return;
+        }
+    }
+
+    const auto found = attributes.find (presetNameAttribute);
+    stateHandler.presetName = found != attributes.end() ? found->second : juce::String (defaultPresetName);
+    const auto path = attributes.find (presetPathAttribute);
+    stateHandler.curPresetPath = path != attributes.end() ? path->second : juce::String();
 
     // A document without a version comes from before 1.1.
-    const double version = readNumber (*state, versionAttribute, 0.0);
+    const double version = readNumber (attributes, versionAttribute, 0.0);
 
     // The snapshot choice goes first. Its switch recalls the stored snapshot
     // into the step parameters; taken in table order it would come after the
@@ -122,25 +175,45 @@ void VkStateDocument::restoreStateFromXml (const juce::XmlElement* state)
     // document's step values arrive last and are recorded into the snapshot
     // the document selects. With snapshots in the document the result is the
     // same either way: they are filled and recalled below.
-    restoreParameter (*state, ParamDefinitionTable::snapshotIndex, version);
+    restoreParameter (attributes, ParamDefinitionTable::snapshotIndex, version);
 
     for (int index = 0; index < ParamDefinitionTable::numParameters; ++index)
         if (index != ParamDefinitionTable::snapshotIndex)
-            restoreParameter (*state, index, version);
+            restoreParameter (attributes, index, version);
 
-    for (auto* child : state->getChildIterator())
+    if (snapshots != nullptr)
     {
-        if (child->getTagName().equalsIgnoreCase (snapshotTag))
-        {
-            restoreSnapshots (*child);
-            break;
-        }
+        for (int k = 0; k < (int) snapshotAttributes.size(); ++k)
+            for (int slot = 0; slot < VkParamBase::numStepParams && slot < params.stepParamIds.size(); ++slot)
+                params.setSnapshotValue (k, slot, (float) readNumber (snapshotAttributes[(size_t) k], params.stepParamIds[slot], 0.0));
+
+        params.recallSnapshot();
     }
 
     stateHandler.firstStateLoad = false;
 }
 
-void VkStateDocument::restoreParameter (const juce::XmlElement& state, int index, double version)
+bool VkStateDocument::collectAttributes (const juce::XmlElement& element, Attributes& attributes)
+{
+    // The framework looks attributes up by walking a list; one map per
+    // element turns the reader's 441 look-ups into hash look-ups. Walking by
+    // index costs a walk per attribute as well, hence the bound.
+    const auto count = element.getNumAttributes();
+
+    if (count > maxAttributes)
+        return false;
+
+    attributes.clear();
+    attributes.reserve ((size_t) count);
+
+    // The first of two attributes with the same name counts, as in a look-up by name.
+    for (int i = 0; i < count; ++i)
+        attributes.emplace (element.getAttributeName (i), element.getAttributeValue (i));
+
+    return true;
+}
+
+void VkStateDocument::restoreParameter (const Attributes& state, int index, double version)
 {
     if (index >= params.paramIds.size())
         return;
@@ -191,29 +264,6 @@ void VkStateDocument::restoreParameter (const juce::XmlElement& state, int index
     // listener call then), so the row restarts its window at that speed.
     if (oldSpeedIndex >= 0)
         engine.applyParameter (index, (float) oldSpeedIndex);
-}
-
-void VkStateDocument::restoreSnapshots (const juce::XmlElement& snapshots)
-{
-    // Snapshots are taken by position whatever their tags (text between them
-    // is no snapshot); one that is missing keeps the values it had.
-    int k = 0;
-
-    for (auto* child : snapshots.getChildIterator())
-    {
-        if (k >= VkParamBase::numSnapshots)
-            break;
-
-        if (child->isTextElement())
-            continue;
-
-        for (int slot = 0; slot < VkParamBase::numStepParams && slot < params.stepParamIds.size(); ++slot)
-            params.setSnapshotValue (k, slot, (float) readNumber (*child, params.stepParamIds[slot], 0.0));
-
-        ++k;
-    }
-
-    params.recallSnapshot();
 }
 
 //==============================================================================

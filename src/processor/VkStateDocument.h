@@ -5,6 +5,7 @@
 #include "parameters/ParamDefinitionTable.h"
 
 #include <memory>
+#include <unordered_map>
 
 class VkParamBase;
 class VkPluginStateHandler;
@@ -44,6 +45,7 @@ public:
     static constexpr int chunkHeaderBytes = 8;
     static constexpr int maxDocumentBytes = 1 << 20;
     static constexpr int maxNestingDepth = 16;
+    static constexpr int maxAttributes = 4096;   // per element; ours have at most 268
 
     // Table indices the reader treats on their own.
     static constexpr int midiChannelIndex = 234;             // "brindle_midi_midich"
@@ -74,7 +76,8 @@ public:
     /** Restores a document (null or another root tag: nothing happens).
         Converts documents of older versions, keeps the MIDI channel while it
         is locked and the lock itself after the first reading, then fills and
-        recalls the snapshots when the document has them. */
+        recalls the snapshots when the document has them. An element with more
+        than maxAttributes attributes is no document of ours: nothing changes. */
     void restoreStateFromXml (const juce::XmlElement* state);
 
     /** The host chunk: the document wrapped by wrapChunk, replacing the block's content. */
@@ -104,12 +107,17 @@ public:
         ".vkpreset" qualifies; otherwise the editor asks for a file instead. */
     static bool isSafePresetOverwriteTarget (const juce::String& path);
 
+    /** An element's attributes by name. */
+    using Attributes = std::unordered_map<juce::String, juce::String>;
+
 private:
+    /** Fills the map from the element; false for an element with more than
+        maxAttributes attributes, which no document of ours has. */
+    static bool collectAttributes (const juce::XmlElement& element, Attributes& attributes);
+
     /** Sets the parameter at `index` from the document, with the defaults and
         the conversions of older versions. */
-    void restoreParameter (const juce::XmlElement& state, int index, double version);
-
-    void restoreSnapshots (const juce::XmlElement& snapshots);
+    void restoreParameter (const Attributes& state, int index, double version);
 
     VkParamBase& params;
     VkPluginStateHandler& stateHandler;

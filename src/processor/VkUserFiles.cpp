@@ -1,5 +1,7 @@
 #include "processor/VkUserFiles.h"
 
+#include "processor/XmlStructureCheck.h"
+
 #include <climits>
 #include <cstring>
 
@@ -58,6 +60,11 @@ std::unique_ptr<juce::XmlElement> VkUserFiles::readDocument (const juce::File& f
         bytes += 3;
         size -= 3;
     }
+
+    // The framework's parser takes a cut-off document for a whole one, can loop
+    // forever on some damaged ones and recurses once per nesting level.
+    if (! XmlStructureCheck::isComplete (bytes, (size_t) size, maxNestingDepth))
+        return nullptr;
 
     auto text = juce::String::fromUTF8 (bytes, size);
 

@@ -29,10 +29,11 @@ public:
     static juce::File getDefaultPresetFolder();
 
     /** Reads an XML document written by writeDocument. Returns null for a
-        missing, oversized, non-UTF-8 or unparsable file, and for any file that
-        carries a document type declaration: ours never do, and JUCE's parser
-        would otherwise follow external entities and expand self-referencing
-        ones without limit. */
+        missing, oversized, non-UTF-8 or unparsable file, for one that
+        XmlStructureCheck finds incomplete or nested deeper than
+        maxNestingDepth, and for any file that carries a document type
+        declaration: ours never do, and JUCE's parser would otherwise follow
+        external entities and expand self-referencing ones without limit. */
     static std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file);
 
     /** Creates the file's folder if needed, then writes the element as UTF-8
@@ -49,4 +50,7 @@ public:
 
     /** Files larger than this are not ours: treated as damaged. */
     static constexpr juce::int64 maxDocumentBytes = 1 << 20;
+
+    /** Ours have a root element only; deeper nesting is damage. */
+    static constexpr int maxNestingDepth = 16;
 };

@@ -69,6 +69,53 @@ TEST (VkStateChunk, DamagedChunksChangeNothing)
     EXPECT_TRUE (p.firstStateLoad);
 }
 
+TEST (VkStateChunk, ElementsWithFarMoreAttributesThanOursChangeNothing)
+{
+    StateTestProcessor source;
+    editEverything (source, 2);
+    const auto good = bytesOf (source.chunk());
+    const auto goodText = good.substr (8, good.size() - 9);
+
+    auto paddingOf = [] (int count)
+    {
+        std::string padding;
+        for (int i = 0; i < count; ++i)
+            padding += " extra" + std::to_string (i) + "=\"0\"";
+        return padding;
+    };
+    const auto padding = paddingOf (VkStateDocument::maxAttributes);
+
+    const auto rootTagEnd = std::string ("<VKBRINDLE").size();
+    const auto snapshotTagEnd = goodText.find ("<snapshot7") + std::string ("<snapshot7").size();
+
+    const std::pair<const char*, std::string> cases[] = {
+        { "root", goodText.substr (0, rootTagEnd) + padding + goodText.substr (rootTagEnd) },
+        { "snapshot", goodText.substr (0, snapshotTagEnd) + padding + goodText.substr (snapshotTagEnd) },
+    };
+
+    for (const auto& [name, text] : cases)
+    {
+        StateTestProcessor p;
+        const auto before = bytesOf (p.chunk());
+        p.loadChunk (blockOf (chunkBytes (text)));
+        EXPECT_SAME_BYTES (bytesOf (p.chunk()), before) << name;
+        EXPECT_TRUE (p.firstStateLoad) << name;
+    }
+
+    // The bound leaves room for documents of a later version with more attributes.
+    StateTestProcessor p;
+    const auto some = goodText.substr (0, rootTagEnd) + paddingOf (VkStateDocument::maxAttributes / 2) + goodText.substr (rootTagEnd);
+    p.loadChunk (blockOf (chunkBytes (some)));
+    EXPECT_SAME_BYTES (bytesOf (p.chunk()), good);
+}
+
+TEST (VkStateChunk, TheFirstOfTwoAttributesWithTheSameNameCounts)
+{
+    StateTestProcessor p;
+    p.loadChunk (blockOf (chunkBytes ("<VKBRINDLE pluginVersion=\"1.5\" brindle_lfo1_depth=\"0.25\" brindle_lfo1_depth=\"0.75\"/>")));
+    EXPECT_EQ (p.normalised (p.paramIds.indexOf ("brindle_lfo1_depth")), 0.25f);
+}
+
 TEST (VkStateChunk, ALengthBeyondTheTextTakesTheTextUpToItsEnd)
 {
     StateTestProcessor source;
