@@ -37,19 +37,29 @@ inline std::string textOf (const juce::XmlElement& element)
 
 inline juce::MemoryBlock chunkOf (const juce::XmlElement& element) { return blockOf (chunkBytes (textOf (element))); }
 
-inline void selectSnapshot (StateTestProcessor& p, int k) { p.set (ParamDefinitionTable::snapshotIndex, (float) k / 7.0f); }
+inline void setParam (VkParamBase& p, int index, float normalisedValue)
+{
+    VkParamBase::setParamValue (p.valueTreeState.get(), p.paramIds.begin(), index, normalisedValue);
+}
+
+inline float normalisedValue (const VkParamBase& p, int index)
+{
+    return p.valueTreeState->getParameter (p.paramIds[index])->getValue();
+}
+
+inline void selectSnapshot (VkParamBase& p, int k) { setParam (p, ParamDefinitionTable::snapshotIndex, (float) k / 7.0f); }
 
 /** Every parameter's normalised value in table order. */
-inline std::vector<float> parameterValues (const StateTestProcessor& p)
+inline std::vector<float> parameterValues (const VkParamBase& p)
 {
     std::vector<float> values;
     for (int i = 0; i < ParamDefinitionTable::numParameters; ++i)
-        values.push_back (p.normalised (i));
+        values.push_back (normalisedValue (p, i));
     return values;
 }
 
 /** All eight snapshots, slot by slot. */
-inline std::vector<float> snapshotValues (const StateTestProcessor& p)
+inline std::vector<float> snapshotValues (const VkParamBase& p)
 {
     std::vector<float> values;
     for (int k = 0; k < VkParamBase::numSnapshots; ++k)
@@ -68,7 +78,7 @@ inline bool isTriggerIndex (int index) { return index >= VkStateDocument::firstT
     parameters), a few step edits recorded on top, every other parameter
     moved, a preset name and path. The channel lock ends off so that a
     later loader's lock decides. */
-inline void editEverything (StateTestProcessor& p, int current = 5)
+inline void editEverything (VkParamBase& p, VkPluginStateHandler& h, int current = 5)
 {
     for (int k = 0; k < VkParamBase::numSnapshots; ++k)
         for (int slot = 0; slot < VkParamBase::numStepParams; ++slot)
@@ -76,8 +86,8 @@ inline void editEverything (StateTestProcessor& p, int current = 5)
 
     selectSnapshot (p, current);
 
-    p.setById ("brindle_row1_step2note", 0.123f);
-    p.setById ("brindle_row3_step16onoff", 0.0f);
+    setParam (p, p.paramIds.indexOf ("brindle_row1_step2note"), 0.123f);
+    setParam (p, p.paramIds.indexOf ("brindle_row3_step16onoff"), 0.0f);
 
     for (int i = 0; i < ParamDefinitionTable::numParameters; ++i)
     {
@@ -86,10 +96,12 @@ inline void editEverything (StateTestProcessor& p, int current = 5)
         if (isStep || isTriggerIndex (i) || i == ParamDefinitionTable::snapshotIndex)
             continue;
 
-        p.set (i, (float) ((i * 37) % 101) / 100.0f);
+        setParam (p, i, (float) ((i * 37) % 101) / 100.0f);
     }
 
-    p.presetName = "Edited <&\"> preset";
-    p.curPresetPath = "/tmp/presets/Edited.vkpreset";
+    h.presetName = "Edited <&\"> preset";
+    h.curPresetPath = "/tmp/presets/Edited.vkpreset";
 }
+
+inline void editEverything (StateTestProcessor& p, int current = 5) { editEverything (p, p, current); }
 } // namespace statetest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "support/StubAudioProcessor.h"
 
 #include "engine/VkTarnic_SeqEngine.h"
 #include "parameters/VkParamBase.h"
@@ -16,13 +16,13 @@
     go through VkStateDocument, as the plug-in's do.
 
     Also used by the state chunk fuzzer. Message thread. */
-class StateTestProcessor : public juce::AudioProcessor,
+class StateTestProcessor : public StubAudioProcessor,
                            public VkParamBase,
                            public VkPluginStateHandler
 {
 public:
     StateTestProcessor()
-        : juce::AudioProcessor (BusesProperties())
+        : StubAudioProcessor (BusesProperties())
     {
         snapshotsEnabled = false;
         valueTreeState = std::make_unique<juce::AudioProcessorValueTreeState> (*this, undoManager.get());
@@ -74,19 +74,4 @@ public:
     //==============================================================================
     void getStateInformation (juce::MemoryBlock& destData) override { document().getStateInformation (destData); }
     void setStateInformation (const void* data, int sizeInBytes) override { document().setStateInformation (data, sizeInBytes); }
-
-    const juce::String getName() const override { return "StateTestProcessor"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return true; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
 };
