@@ -6,19 +6,35 @@
 // processor then saves reads back to the same bytes.
 
 #include "FuzzSupport.h"
-#include "StateTestProcessor.h"
+
+#include "processor/VkStateDocument.h"
+#include "processor/VkbrindleAudioProcessor.h"
 
 #include <cmath>
 
 namespace
 {
-StateTestProcessor& processor()
+/** The plug-in's own processor, driven through the state document as its
+    host overrides are. */
+VkbrindleAudioProcessor& processor()
 {
-    static auto* p = new StateTestProcessor();
+    static auto* p = new VkbrindleAudioProcessor();
     return *p;
 }
 
-void checkParameters (StateTestProcessor& p)
+VkStateDocument documentOf (VkbrindleAudioProcessor& p)
+{
+    return VkStateDocument (p, p, *p.engine, p.pluginVersionText);
+}
+
+juce::MemoryBlock chunkOf (VkbrindleAudioProcessor& p)
+{
+    juce::MemoryBlock block;
+    documentOf (p).getStateInformation (block);
+    return block;
+}
+
+void checkParameters (VkbrindleAudioProcessor& p)
 {
     for (int i = 0; i < ParamDefinitionTable::numParameters; ++i)
     {
@@ -47,7 +63,7 @@ void checkParameters (StateTestProcessor& p)
 
     vkbfuzz::require (p.currentSnapshot >= 0 && p.currentSnapshot < VkParamBase::numSnapshots, "current snapshot 0..7");
 
-    const auto channel = p.engine.midiChannel.load();
+    const auto channel = p.engine->midiChannel.load();
     vkbfuzz::require (channel >= 1 && channel <= 16, "engine channel 1..16");
 }
 } // namespace
@@ -73,16 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const juce::String unloaded ("\x01 not loaded");
     p.presetName = unloaded;
 
-    p.setStateInformation (data, (int) size);
+    documentOf (p).setStateInformation (data, (int) size);
     checkParameters (p);
 
     if (p.presetName.toString() == unloaded)
         return 0;
 
     // Whatever was loaded is a state the plug-in can save and restore unchanged.
-    const auto saved = p.chunk();
-    p.loadChunk (saved);
-    vkbfuzz::require (p.chunk() == saved, "a saved state reads back to the same bytes");
+    const auto saved = chunkOf (p);
+    documentOf (p).setStateInformation (saved.getData(), (int) saved.getSize());
+    vkbfuzz::require (chunkOf (p) == saved, "a saved state reads back to the same bytes");
 
     // The preset path from the chunk is only ever looked at, never written to.
     VkStateDocument::isSafePresetOverwriteTarget (p.curPresetPath);

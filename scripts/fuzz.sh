@@ -34,9 +34,11 @@ passed=0
 for reader in state_chunk settings_file midi_table; do
     scratch=$(mktemp -d)
     log="$build/$reader.log"
+    dict="fuzz/xml_file.dict"
+    if [ "$reader" = state_chunk ]; then dict="fuzz/state_chunk.dict"; fi
     echo "== fuzzing the $reader reader for ${seconds} s"
     if "$build"/fuzz/vkb_fuzz_"$reader" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-           -artifact_prefix="$findings/$reader-" -print_final_stats=1 \
+           -artifact_prefix="$findings/$reader-" -print_final_stats=1 -dict="$dict" \
            "$scratch" "fuzz/corpus/$reader" > "$log" 2>&1; then
         grep -E "^stat::number_of_executed_units" "$log" || true
         passed=$((passed + 1))

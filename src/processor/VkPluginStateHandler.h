@@ -44,6 +44,10 @@ public:
         skinColour into the settings file. */
     void saveMidiSettings();
 
+    /** Shown and stored as the document gives it. A project file may name any
+        file here, so "save over the current preset" writes only where
+        VkStateDocument::isSafePresetOverwriteTarget allows (an existing
+        regular file ending in ".vkpreset"); otherwise it asks for a file. */
     juce::String curPresetPath;
     juce::Value presetName { juce::var ("Preset") };
     juce::Value presetLocation { juce::var (juce::String()) };

@@ -13,9 +13,7 @@
     enabled last; its listener does what the plug-in's does for the state
     (the channel lock mirror, the random ranges kept out of the engine, the
     lane triggers, the snapshot recording and switching). Its state overrides
-    go through VkStateDocument, as the plug-in's do.
-
-    Also used by the state chunk fuzzer. Message thread. */
+    go through VkStateDocument, as the plug-in's do. Message thread. */
 class StateTestProcessor : public StubAudioProcessor,
                            public VkParamBase,
                            public VkPluginStateHandler
