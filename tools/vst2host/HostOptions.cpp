@@ -172,6 +172,8 @@ std::string hostUsage()
         "  --block N                        block size (512)\n"
         "  --tempo BPM                      tempo (120)\n"
         "  --ppq POS                        beat position of the first sample (0)\n"
+        "  --ppq-ticks N                    give the song position rounded to 1/N beat, as a host\n"
+        "                                   that keeps musical time in ticks does (exact)\n"
         "  --samples N                      samples played with the transport running (44100)\n"
         "  --stop-samples M                 further samples with the transport stopped (0)\n"
         "  --stop-blocks K                  the same, in blocks\n"
@@ -326,6 +328,12 @@ bool parseHostOptions (int argc, const char* const* argv, HostOptions& options, 
             if (! needsValue (value)) return false;
             if (! parseNumber (value, number)) return bad (value);
             options.startPpq = number;
+        }
+        else if (option == "--ppq-ticks")
+        {
+            if (! needsValue (value)) return false;
+            if (! parseInteger (value, integer) || integer < 1 || integer > 1000000) return bad (value);
+            options.ppqTicks = static_cast<int> (integer);
         }
         else if (option == "--samples" || option == "--stop-samples" || option == "--stop-blocks"
                  || option == "--block-sleep-ms" || option == "--settle-ms")

@@ -39,6 +39,7 @@ struct HostOptions
     int blockSize = 512;
     double tempo = 120.0;
     double startPpq = 0.0;
+    int ppqTicks = 0;            // song position rounded to 1/ppqTicks beat; 0 leaves it exact
     std::int64_t playSamples = 44100;
     std::int64_t stopSamples = 0;
     std::vector<ParameterSet> timedSets;

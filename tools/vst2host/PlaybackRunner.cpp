@@ -37,6 +37,11 @@ VstTimeInfo PlaybackRunner::makeTimeInfo (const HostOptions& options, std::int64
     info.samplePos = static_cast<double> (position);
     info.sampleRate = options.sampleRate;
     info.ppqPos = options.startPpq + static_cast<double> (position) / options.sampleRate * options.tempo / 60.0;
+
+    // Ardour, for one, counts beats in 1920 ticks and hands plug-ins the nearest tick.
+    if (options.ppqTicks > 0)
+        info.ppqPos = std::round (info.ppqPos * options.ppqTicks) / options.ppqTicks;
+
     info.tempo = options.tempo;
     info.barStartPos = 4.0 * std::floor (info.ppqPos / 4.0);
     info.timeSigNumerator = 4;
