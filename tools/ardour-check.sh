@@ -5,13 +5,19 @@
 #    must report;
 # 2. Ardour's Lua session tool, on its "None (Dummy)" audio backend, creates a
 #    session, puts the plug-in on a MIDI track, reads its parameters, rolls the
-#    transport for about two seconds, stops and saves the session.
+#    transport for about two seconds, stops and saves the session;
+# 3. a second session (tools/ardour/midi-session.lua) rolls the plug-in with its
+#    default pattern, keeps every MIDI event it sends (tools/ardour/midi-tap.lua)
+#    and records them on a second track; tools/ardour/compare-midi.awk compares
+#    them with what our own test host, vst2host, reports for the same rate,
+#    block size, tempo and start.
 #
-# usage: tools/ardour-check.sh [path/to/VK-Brindle.so]
-#   Without a path, the newest build*/VKBrindle_artefacts/*/VST/VK-Brindle.so is used.
+# usage: tools/ardour-check.sh [path/to/VK-Brindle.so [path/to/vst2host]]
+#   Without a path, the newest build*/VKBrindle_artefacts/*/VST/VK-Brindle.so is used;
+#   vst2host is taken from the plug-in's build folder unless given.
 #   When the scanner is missing and we run as root, Debian's "ardour" package is
 #   installed first (without recommended packages).
-# Exit status: 0 identity as expected, 1 mismatch or scan failure, 2 set-up problem.
+# Exit status: 0 all as expected, 1 a mismatch or failure, 2 set-up problem.
 
 set -u
 
@@ -58,6 +64,8 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/vst"
+# Ardour and the plug-in follow these before HOME when they are set.
+export XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share"
 cp "$plugin" "$work/vst/VK-Brindle.so"
 # Ardour takes a scan result only when it is newer, in whole seconds, than the
 # plug-in file; a fresh build is not, so the copy gets an older time stamp.
@@ -209,3 +217,67 @@ if [ "$failures" -ne 0 ]; then
 fi
 
 echo "ardour-check: Ardour ran the plug-in in a session"
+
+# Step 3: the MIDI the plug-in sends in Ardour against what vst2host reports.
+vst2host="${2:-}"
+
+if [ -z "$vst2host" ]; then
+    vst2host="$(dirname "$plugin")/../../../tools/vst2host/vst2host"
+    [ -x "$vst2host" ] || vst2host="$(ls -t "$root"/build*/tools/vst2host/vst2host 2>/dev/null | head -n 1)"
+fi
+
+if [ -z "$vst2host" ] || [ ! -x "$vst2host" ]; then
+    echo "ardour-check: vst2host not found; build it or give its path" >&2
+    exit 2
+fi
+
+# The session tool finds Lua processors by name in the user's script folder.
+scripts="$XDG_CONFIG_HOME/$(basename "$lua" -lua)/scripts"
+mkdir -p "$scripts"
+cp "$root/tools/ardour/midi-tap.lua" "$scripts/"
+
+# The plug-in sweeps its notes off in its 50th stopped block: both hosts run
+# 60 stopped blocks.
+stop_blocks=60
+HOME="$work/home" LXVST_PATH="$work/vst" timeout 120 \
+    "$lua" "$root/tools/ardour/midi-session.lua" "$work/midi" 2 "$stop_blocks" > "$work/midi.txt" 2>&1
+grep '^ardour-midi: \(rate\|roll\|region\|done\|error\)' "$work/midi.txt"
+
+setting() {
+    grep -o "^ardour-midi:.* $1=[0-9.]*" "$work/midi.txt" | head -n 1 | sed -e "s/.* $1=//"
+}
+
+rate="$(setting rate)"
+block="$(setting block)"
+tempo="$(setting tempo)"
+rolled="$(setting rolled)"
+ticks="$(setting ticks)"
+
+if ! grep -qx 'ardour-midi: done' "$work/midi.txt" || [ -z "$rate" ] || [ -z "$block" ] \
+        || [ -z "$tempo" ] || [ -z "$rolled" ] || [ -z "$ticks" ]; then
+    tail -n 40 "$work/midi.txt" >&2
+    echo "ardour-check: the MIDI session did not complete" >&2
+    exit 1
+fi
+
+play=(play "$work/vst/VK-Brindle.so" --rate "$rate" --block "$block" --tempo "$tempo" --ppq 0
+      --samples "$rolled" --stop-blocks "$stop_blocks")
+
+if ! HOME="$work/home" "$vst2host" "${play[@]}" --ppq-ticks "$ticks" > "$work/vst2host-ticks.txt" 2>&1 \
+        || ! HOME="$work/home" "$vst2host" "${play[@]}" > "$work/vst2host-exact.txt" 2>&1; then
+    cat "$work/vst2host-ticks.txt" "$work/vst2host-exact.txt" >&2
+    echo "ardour-check: vst2host could not play the plug-in" >&2
+    exit 1
+fi
+
+awk -v stop_blocks="$stop_blocks" -f "$root/tools/ardour/compare-midi.awk" \
+    "$work/midi.txt" "$work/vst2host-ticks.txt" "$work/vst2host-exact.txt"
+compared=$?
+
+if [ "$compared" -ne 0 ]; then
+    echo "ardour-check: Ardour and vst2host disagree on the plug-in's MIDI; Ardour sent:" >&2
+    grep '^ardour-midi: \(event\|note\)' "$work/midi.txt" | head -n 60 >&2
+    exit 1
+fi
+
+echo "ardour-check: the plug-in's MIDI in Ardour agrees with vst2host"
