@@ -104,8 +104,35 @@ void VkbrindleAudioProcessor::setCurrentProgram (int) {}
 const juce::String VkbrindleAudioProcessor::getProgramName (int) { return presetName.toString(); }
 void VkbrindleAudioProcessor::changeProgramName (int, const juce::String&) {}
 
-void VkbrindleAudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-void VkbrindleAudioProcessor::setStateInformation (const void*, int) {}
+VkStateDocument VkbrindleAudioProcessor::stateDocument()
+{
+    return VkStateDocument (*this, *this, *engine, pluginVersionText);
+}
+
+void VkbrindleAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    stateDocument().getStateInformation (destData);
+}
+
+void VkbrindleAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    stateDocument().setStateInformation (data, sizeInBytes);
+}
+
+void VkbrindleAudioProcessor::writeStateToXml (juce::XmlElement& state)
+{
+    stateDocument().writeStateToXml (state);
+}
+
+juce::XmlElement VkbrindleAudioProcessor::getStateXml()
+{
+    return stateDocument().getStateXml();
+}
+
+void VkbrindleAudioProcessor::restoreStateFromXml (const juce::XmlElement* state)
+{
+    stateDocument().restoreStateFromXml (state);
+}
 
 //==============================================================================
 void VkbrindleAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)

@@ -11,6 +11,7 @@
 #include "processor/ControllerFifo.h"
 #include "processor/UndoChangeStamp.h"
 #include "processor/VkPluginStateHandler.h"
+#include "processor/VkStateDocument.h"
 
 /** The object the host drives through the VST 2.4 wrapper. It owns the
     parameter model and the per-user state through its bases, and the step
@@ -73,6 +74,13 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
+    /** The state document of the host chunk and the preset files (see
+        VkStateDocument): on the thread that asks for it or gives it, never the
+        audio thread. */
+    void writeStateToXml (juce::XmlElement& state);
+    juce::XmlElement getStateXml();
+    void restoreStateFromXml (const juce::XmlElement* state);
+
     /** Every parameter change, in the parameter's own units, on the thread that made it. */
     void parameterChanged (const juce::String& parameterID, float newValue) override;
 
@@ -101,6 +109,8 @@ public:
     UndoChangeStamp undoChangeStamp;
 
 private:
+    VkStateDocument stateDocument();
+
     struct HostPosition
     {
         bool playing = false;
