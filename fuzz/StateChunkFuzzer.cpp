@@ -14,23 +14,17 @@
 
 namespace
 {
-/** The plug-in's own processor, driven through the state document as its
-    host overrides are. */
+/** The plug-in's own processor, driven through its host state calls. */
 VkbrindleAudioProcessor& processor()
 {
     static auto* p = new VkbrindleAudioProcessor();
     return *p;
 }
 
-VkStateDocument documentOf (VkbrindleAudioProcessor& p)
-{
-    return VkStateDocument (p, p, *p.engine, p.pluginVersionText);
-}
-
 juce::MemoryBlock chunkOf (VkbrindleAudioProcessor& p)
 {
     juce::MemoryBlock block;
-    documentOf (p).getStateInformation (block);
+    p.getStateInformation (block);
     return block;
 }
 
@@ -89,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const juce::String unloaded ("\x01 not loaded");
     p.presetName = unloaded;
 
-    documentOf (p).setStateInformation (data, (int) size);
+    p.setStateInformation (data, (int) size);
     checkParameters (p);
 
     if (p.presetName.toString() == unloaded)
@@ -97,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     // Whatever was loaded is a state the plug-in can save and restore unchanged.
     const auto saved = chunkOf (p);
-    documentOf (p).setStateInformation (saved.getData(), (int) saved.getSize());
+    p.setStateInformation (saved.getData(), (int) saved.getSize());
     vkbfuzz::require (chunkOf (p) == saved, "a saved state reads back to the same bytes");
 
     // The preset path from the chunk is only ever looked at, never written to.

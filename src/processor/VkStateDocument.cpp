@@ -46,7 +46,6 @@ double readNumber (const VkStateDocument::Attributes& attributes, const juce::St
 
     return StateNumberFormat::parse (found->second);
 }
-
 } // namespace
 
 VkStateDocument::VkStateDocument (VkParamBase& p, VkPluginStateHandler& s,
