@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the unit and integration tests on the Release
 # build, the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the threading tests under ThreadSanitizer. Any failure or sanitizer report
-# fails the run.
+# the readers of outside data under libFuzzer for a bounded time, and the
+# threading tests under ThreadSanitizer. Any failure or sanitizer report fails
+# the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +25,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVKB_SANITIZE=ON
 cmake --build build/asan -j"$jobs"
 ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE integration
+
+echo "== Fuzzing every reader of outside data"
+scripts/fuzz.sh "${VKB_FUZZ_SECONDS:-20}"
 
 echo "== ThreadSanitizer: threading tests"
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
