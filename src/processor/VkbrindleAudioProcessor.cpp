@@ -2,6 +2,8 @@
 
 #include "engine/SeqConversions.h"
 
+#include <cmath>
+
 VkbrindleAudioProcessor::VkbrindleAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), false)
@@ -137,6 +139,14 @@ void VkbrindleAudioProcessor::restoreStateFromXml (const juce::XmlElement* state
 //==============================================================================
 void VkbrindleAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
 {
+    // The VST wrapper passes a host's NaN on unchecked, and the parameter
+    // reports it. Nothing derived may take it: it would reach float-to-int
+    // conversions in the step loop and the LFOs, switch to snapshot 1 and be
+    // recorded into the snapshot. Everything keeps the last real value until
+    // the host sends one again.
+    if (std::isnan (newValue))
+        return;
+
     const auto index = getParamIndex (parameterID);
 
     if (index == row2RandomRangeIndex)

@@ -81,7 +81,8 @@ public:
     juce::XmlElement getStateXml();
     void restoreStateFromXml (const juce::XmlElement* state);
 
-    /** Every parameter change, in the parameter's own units, on the thread that made it. */
+    /** Every parameter change, in the parameter's own units, on the thread that
+        made it. A NaN (a host's garbage, passed on by the wrapper) changes nothing. */
     void parameterChanged (const juce::String& parameterID, float newValue) override;
 
     /** Message thread: timers 0, 2 and 3; any other ID does nothing. */

@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <thread>
 
 #include "ProcessorRig.h"
@@ -141,6 +143,45 @@ TEST_F (ParameterListener, LearnCompletesInTheControllerTimerBeforeQueuedValuesA
 
     p.engine->beginBlock();
     EXPECT_EQ (p.engine->seqUnit.row1Settings.transposeOffset.load(), -12);
+}
+
+TEST_F (ParameterListener, NaNFromTheHostLeavesEverythingDerivedAsItWas)
+{
+    // The VST wrapper hands a host's value to setValueNotifyingHost as it is, and
+    // the parameter passes NaN on to its listener in its own units.
+    struct Case
+    {
+        const char* id;
+        float valid;
+        std::function<float()> derived;
+    };
+
+    auto& e = *p.engine;
+    const Case cases[] = {
+        { "brindle_row2_step1val", 0.5f,  [&] { return e.seqUnit.row2Values[0].load(); } },
+        { "brindle_row1_step1note", 0.25f, [&] { return e.seqUnit.row1Lane (VkTarnic_SeqUnit::noteLane, 0); } },
+        { "brindle_row2_outputmin", 0.25f, [&] { return e.seqUnit.row2OutputRange.outputMin.load(); } },
+        { "brindle_lfo1_depth", 0.75f,    [&] { return e.getLfoSettings (0).depth; } },
+        { "brindle_lfo1_rate", 0.4f,      [&] { return e.getLfoSettings (0).rateKnob; } },
+        { "brindle_swing_amount", 0.5f,   [&] { return e.rowClocks[0].getSwingAmount(); } },
+        { "brindle_row3_rndrange", 0.5f,  [&] { return p.row3RandomRange.load(); } },
+        { "brindle_snapshot", 3.0f / 7.0f, [&] { return (float) p.currentSnapshot.load(); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto* parameter = p.getParameters()[p.getParamIndex (c.id)];
+        parameter->setValueNotifyingHost (c.valid);
+        e.beginBlock();
+        const auto before = c.derived();
+        const auto recorded = p.getSnapshotValue (p.currentSnapshot, 7 * 16);
+
+        parameter->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+        e.beginBlock();
+
+        EXPECT_EQ (c.derived(), before) << c.id;
+        EXPECT_EQ (p.getSnapshotValue (p.currentSnapshot, 7 * 16), recorded) << c.id;
+    }
 }
 
 //==============================================================================
