@@ -3,6 +3,7 @@
 #include "engine/SeqConversions.h"
 
 #include <cmath>
+#include <limits>
 
 VkbrindleAudioProcessor::VkbrindleAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
@@ -362,11 +363,12 @@ void VkbrindleAudioProcessor::followPlayingTransport (const HostPosition& positi
 void VkbrindleAudioProcessor::followTempo (double hostBpm) noexcept
 {
     // Compared in single precision, so that a tempo a float cannot hold exactly
-    // does not retune every block; no tempo (0 or less) runs at 120.
-    auto tempo = (float) hostBpm;
-
-    if (! (tempo > 0.0f))
-        tempo = VkTarnic_LfoHandler::fallbackTempo;
+    // does not retune every block. No tempo (0 or less) runs at 120, and so
+    // does one that is no number or too large for a float: an infinite tempo
+    // would step every row at every sample.
+    const auto tempo = (hostBpm > 0.0 && hostBpm <= (double) std::numeric_limits<float>::max())
+                           ? (float) hostBpm
+                           : VkTarnic_LfoHandler::fallbackTempo;
 
     if (tempo == currentBpm)
         return;

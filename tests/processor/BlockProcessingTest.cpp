@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "ProcessorRig.h"
 
@@ -140,7 +141,12 @@ TEST_F (BlockProcessing, RestartAfterAStopBeginsAtTheNextBeatBoundary)
 TEST_F (BlockProcessing, HostTempoRetunesTheClocksInSinglePrecision)
 {
     struct Case { double hostBpm; float used; };
-    for (const auto& c : { Case { 140.0, 140.0f }, Case { 120.1, 120.1f }, Case { 0.0, 120.0f }, Case { -5.0, 120.0f } })
+    // A tempo that is no number or beyond single precision is no tempo either.
+    const Case cases[] = { { 140.0, 140.0f }, { 120.1, 120.1f }, { 0.0, 120.0f }, { -5.0, 120.0f },
+                           { std::numeric_limits<double>::infinity(), 120.0f },
+                           { std::numeric_limits<double>::quiet_NaN(), 120.0f }, { 1.0e300, 120.0f } };
+
+    for (const auto& c : cases)
     {
         play (0.0, c.hostBpm);
         rig.block (256);
