@@ -96,7 +96,9 @@ TEST (SeqRowClockThreaded, ClocksAndOrdersApplyOnlyWholeSettingsWhileWritersHamm
     bool clocksWhole = true, ordersWhole = true, stepsInWindow = true, lfosInRange = true;
     long steps = 0;
 
-    for (int block = 0; block < 3000; ++block)
+    // At least 3000 blocks, and on until the writers have really overlapped
+    // with them: on a loaded machine the reader can finish before they start.
+    for (int block = 0; block < 3000 || (stagings.load() <= 100 && block < 3000000); ++block)
     {
         // Block start: take over whatever was staged, whole.
         lfos.applyStagedLfoParameters();
