@@ -99,7 +99,7 @@ TEST (SeqEngineThreaded, SettingsAppliedFromAnotherThreadAreNeverSeenHalfDone)
     applyDefaults (engine, table);
 
     constexpr int iterations = 2000;
-    std::atomic<bool> writerDone { false };
+    std::atomic<bool> writerDone { false }, audioStarted { false };
     int audioFaults = 0, audioBlocks = 0, lastAudioTarget = 0;
 
     // The audio thread: block starts, consistency checks between them, and
@@ -122,8 +122,13 @@ TEST (SeqEngineThreaded, SettingsAppliedFromAnotherThreadAreNeverSeenHalfDone)
 
             engine.publishStepPositions();
             ++audioBlocks;
+            audioStarted.store (true);
         }
     });
+
+    // The writers below must really overlap with the blocks, also on a loaded machine.
+    while (! audioStarted.load())
+        std::this_thread::yield();
 
     // The message thread: the editor's and the timers' changes, the custom
     // scale's rebuild and the Values.
