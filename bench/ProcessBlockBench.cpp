@@ -4,6 +4,7 @@
 // audio time processed per second of processing time.
 
 #include "processor/VkbrindleAudioProcessor.h"
+#include "support/StubAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,30 +62,15 @@ public:
 };
 
 /** Only what every instrument's processBlock does at least. */
-class EmptyProcessor : public juce::AudioProcessor
+class EmptyProcessor : public StubAudioProcessor
 {
 public:
-    EmptyProcessor() : juce::AudioProcessor (BusesProperties()) {}
+    EmptyProcessor() : StubAudioProcessor (BusesProperties()) {}
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override
     {
         buffer.clear();
         midi.clear();
     }
-    const juce::String getName() const override { return "Empty"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return true; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 };
 
 void setNormalised (VkbrindleAudioProcessor& p, const juce::String& id, float value)

@@ -39,6 +39,7 @@ file(GLOB VKB_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 if(VKB_BENCH_SOURCES)
     add_executable(vkb_bench ${VKB_BENCH_SOURCES})
     target_link_libraries(vkb_bench PRIVATE vkbrindle_core vkb_juce benchmark::benchmark_main)
+    target_include_directories(vkb_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endif()
 
 # Tools.

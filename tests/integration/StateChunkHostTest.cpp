@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "support/NestedXml.h"
+
 using namespace vkbtest;
 
 namespace
@@ -32,16 +34,6 @@ std::string chunkAround (const std::string& text, std::uint32_t length)
     for (int i = 0; i < 4; ++i)
         bytes += (char) (length >> (8 * i));
     return bytes + text + std::string (1, '\0');
-}
-
-std::string nested (int depth)
-{
-    std::string text;
-    for (int i = 0; i < depth; ++i)
-        text += "<snapshot_main>";
-    for (int i = 0; i < depth; ++i)
-        text += "</snapshot_main>";
-    return text;
 }
 
 class StateChunkHost : public ::testing::Test
@@ -110,7 +102,7 @@ TEST_F (StateChunkHost, DamagedChunksNeitherCrashNorChangeAnything)
     const auto text = good.substr (8, good.size() - 9);
 
     auto withByte = [&] (size_t at, char value) { auto b = good; b[at] = value; return b; };
-    const auto deep = "<VKBRINDLE>" + nested (50000) + "</VKBRINDLE>";
+    const auto deep = "<VKBRINDLE>" + nestedXml (50000, "snapshot_main") + "</VKBRINDLE>";
 
     const std::pair<const char*, std::string> cases[] = {
         { "empty", "" },

@@ -4,6 +4,7 @@
 #include "parameters/VkMidiLearnHandler.h"
 #include "processor/VkPluginStateHandler.h"
 #include "processor/VkUserFiles.h"
+#include "support/NestedXml.h"
 
 namespace
 {
@@ -13,16 +14,6 @@ void writeBytes (const juce::File& file, const std::string& bytes)
     file.deleteFile();
     ASSERT_TRUE (file.create().wasOk());
     ASSERT_TRUE (bytes.empty() || file.replaceWithData (bytes.data(), bytes.size()));
-}
-
-std::string nested (int depth)
-{
-    std::string text;
-    for (int i = 0; i < depth; ++i)
-        text += "<VKBRINDLE>";
-    for (int i = 0; i < depth; ++i)
-        text += "</VKBRINDLE>";
-    return text;
 }
 
 // Found by the MIDI-learn file fuzzer: the framework's parser loops forever on it.
@@ -38,8 +29,8 @@ TEST (UserFileDamage, ReadDocumentRejectsCutOffLoopingAndDeepDocuments)
         { "cut in the root's attributes", "<VKBRINDLE window_width=\"1500\" window_hei" },
         { "cut in a value", "<VKBRINDLE window_width=\"15" },
         { "parser loop", parserLoop },
-        { "nested 100000 deep", nested (100000) },
-        { "nested 17 deep", nested (17) },
+        { "nested 100000 deep", nestedXml (100000, "VKBRINDLE") },
+        { "nested 17 deep", nestedXml (17, "VKBRINDLE") },
     };
 
     for (const auto& [name, bytes] : cases)
@@ -48,7 +39,7 @@ TEST (UserFileDamage, ReadDocumentRejectsCutOffLoopingAndDeepDocuments)
         EXPECT_EQ (VkUserFiles::readDocument (file), nullptr) << name;
     }
 
-    writeBytes (file, nested (16));
+    writeBytes (file, nestedXml (16, "VKBRINDLE"));
     EXPECT_NE (VkUserFiles::readDocument (file), nullptr);
 
     file.getParentDirectory().deleteRecursively();

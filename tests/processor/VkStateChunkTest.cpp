@@ -3,20 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace statetest;
+#include "support/NestedXml.h"
 
-namespace
-{
-std::string nested (int depth)
-{
-    std::string text;
-    for (int i = 0; i < depth; ++i)
-        text += "<a>";
-    for (int i = 0; i < depth; ++i)
-        text += "</a>";
-    return text;
-}
-} // namespace
+using namespace statetest;
 
 TEST (VkStateChunk, DamagedChunksChangeNothing)
 {
@@ -49,7 +38,7 @@ TEST (VkStateChunk, DamagedChunksChangeNothing)
         { "invalid UTF-8", withByte (30, '\xff') },
         { "document type", chunkBytes ("<!DOCTYPE VKBRINDLE [<!ENTITY a \"aaaa\">]><VKBRINDLE presetName=\"&a;\"/>") },
         { "entity only", chunkBytes ("<VKBRINDLE presetName=\"x\"><!ENTITY a \"b\"></VKBRINDLE>") },
-        { "deep nesting", chunkBytes ("<VKBRINDLE>" + nested (100000) + "</VKBRINDLE>") },
+        { "deep nesting", chunkBytes ("<VKBRINDLE>" + nestedXml (100000, "a") + "</VKBRINDLE>") },
     };
 
     for (const auto& [name, bytes] : cases)
