@@ -25,9 +25,9 @@ struct LfoControllerEvents
     and implements the four routing-flag updates that follow a target change.
 
     Thread contract
-    - stageLfoParameter: any thread; the engine calls it from its block start
-      for rate, sync, phase, shape and depth and at once for the target menus;
-      lock-free towards the audio thread (see SettingsHandover).
+    - stageLfoParameter: the thread that applies settings (the engine calls
+      it from its block start); lock-free towards the audio thread (see
+      SettingsHandover).
     - Everything else: the audio thread, or the thread that owns the engine
       before processing starts. applyStagedLfoParameters belongs at the start
       of a block; advanceLfos and tickLfosForStep are the per-sample path and

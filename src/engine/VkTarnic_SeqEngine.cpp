@@ -103,10 +103,28 @@ bool VkTarnic_SeqEngine::isMarkedForBlockStart (SeqParamMap::Target target) noex
         case Kind::startStep:
             return true;
 
-        // A target menu resolves against the code left by the change before
-        // it, so its changes are staged in the order they are made.
         case Kind::lfo:
-            return target.sub < (int) LfoParameters::Field::targetMain;
+            return ! isTargetMenu (target);
+
+        default:
+            return false;
+    }
+}
+
+// A target menu resolves against the code left by the change before it, so
+// its changes travel in the order they are made.
+bool VkTarnic_SeqEngine::isTargetMenu (SeqParamMap::Target target) noexcept
+{
+    switch (target.kind)
+    {
+        case Kind::targetMain:
+        case Kind::targetSeq:
+        case Kind::targetMidi:
+        case Kind::targetCc:
+            return true;
+
+        case Kind::lfo:
+            return target.sub >= (int) LfoParameters::Field::targetMain;
 
         default:
             return false;
@@ -115,8 +133,17 @@ bool VkTarnic_SeqEngine::isMarkedForBlockStart (SeqParamMap::Target target) noex
 
 void VkTarnic_SeqEngine::applyParameter (int parameterIndex, float v) noexcept
 {
-    if (isMarkedForBlockStart (paramMap.targetOf (parameterIndex)))
+    const auto target = paramMap.targetOf (parameterIndex);
+
+    if (isMarkedForBlockStart (target))
         markForBlockStart (parameterIndex, v);
+    else if (isTargetMenu (target))
+    {
+        // A full queue (over a thousand menu changes within one block) keeps
+        // the latest value of each menu instead.
+        if (! orderedChanges.push (parameterIndex, v))
+            markForBlockStart (parameterIndex, v);
+    }
     else
         stageParameter (parameterIndex, v);
 }
@@ -317,6 +344,12 @@ void VkTarnic_SeqEngine::requestRestartRow (int row) noexcept
 //==============================================================================
 void VkTarnic_SeqEngine::beginBlock() noexcept
 {
+    // Queued menu changes first: a mark holds the newest value of its parameter.
+    int changedIndex = 0;
+    float changedValue = 0.0f;
+    while (orderedChanges.pop (changedIndex, changedValue))
+        stageParameter (changedIndex, changedValue);
+
     stageMarkedParameters();
     applyStagedLfoParameters();
     stagedTargets.applyNewest ([this] (const SeqRowTargets& t) { applyRowTargets (t); });

@@ -13,6 +13,7 @@
 #include "engine/SeqRowState.h"
 #include "engine/SeqRowTargets.h"
 #include "engine/SeqStepOrder.h"
+#include "engine/OrderedChangeQueue.h"
 #include "engine/SettingsHandover.h"
 #include "engine/VkTarnic_LfoHandler.h"
 #include "engine/VkTarnic_SeqUnit.h"
@@ -27,11 +28,9 @@
     - parameterChanged, applyParameter, requestRestartRow, panicRequest: any
       thread, several at once (host automation on the audio thread, the editor
       and the processor's timers on the message thread). They store single
-      values as atomics and only mark clock, step-order and LFO settings,
-      which beginBlock stages and applies; target menus are staged at once
-      (writers of the same hand-over take turns for the few instructions of a
-      copy). Nothing allocates, locks against the audio thread or posts a
-      message.
+      values as atomics, mark clock, step-order and LFO settings and queue
+      target-menu changes in order; beginBlock stages and applies them.
+      Nothing allocates, locks, waits or posts a message.
     - beginBlock, reset, setSampleRate, restartRow, computeRow1Pitch,
       publishStepPositions and every field the step loop reads: the audio
       thread, or the thread that prepares the processor while no block runs.
@@ -141,6 +140,7 @@ private:
     void stageMarkedParameters() noexcept;
 
     static bool isMarkedForBlockStart (SeqParamMap::Target target) noexcept;
+    static bool isTargetMenu (SeqParamMap::Target target) noexcept;
 
     SeqParamMap paramMap;
     SettingsHandover<SeqStepOrder::Settings> stagedOrders[numRows];
@@ -152,13 +152,14 @@ private:
     uint32_t appliedCentreRequests = 0;
 
     // Clock, step-order and LFO settings are only recorded here by the thread
-    // that changes them: the value, then its mark. beginBlock stages and
-    // applies them, so host automation on the audio thread never waits for a
-    // message-thread writer of the same hand-over. Target menus are staged at
-    // once instead, in order, because each resolves against the one before.
+    // that changes them: the value, then its mark. Target menus, each of which
+    // resolves against the one before, are queued in order instead. beginBlock
+    // stages and applies both, so every hand-over has the audio thread as its
+    // only writer and no thread ever waits for another.
     static constexpr int numMarkWords = (SeqParamMap::numParameters + 63) / 64;
     std::array<std::atomic<float>, SeqParamMap::numParameters> markedValues {};
     std::array<std::atomic<uint64_t>, numMarkWords> marks {};
+    OrderedChangeQueue orderedChanges;
 
     JUCE_DECLARE_NON_COPYABLE (VkTarnic_SeqEngine)
 };
