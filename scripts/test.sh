@@ -11,6 +11,15 @@ scripts/deps.sh
 
 jobs=$(nproc)
 
+# The unit-test executables, one per area below tests/ (the integration tests
+# need the plug-in and the test host, which the sanitizer stages do not build).
+unit_targets=()
+for dir in tests/*/; do
+    area=$(basename "$dir")
+    case "$area" in support|fixtures|integration) continue ;; esac
+    unit_targets+=("${area}_tests")
+done
+
 echo "== Release build: unit and integration tests"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release
 cmake --build build/test -j"$jobs"
@@ -22,8 +31,8 @@ tools/ardour-check.sh "$(find build/test -name 'VK-Brindle.so' -type f | head -n
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVKB_SANITIZE=ON
-cmake --build build/asan -j"$jobs"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVKB_SANITIZE=ON -DVKB_INTEGRATION_TESTS=OFF
+cmake --build build/asan -j"$jobs" --target "${unit_targets[@]}"
 ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE integration
 
 echo "== Fuzzing every reader of outside data"
@@ -31,8 +40,8 @@ scripts/fuzz.sh "${VKB_FUZZ_SECONDS:-20}"
 
 echo "== ThreadSanitizer: threading tests"
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DVKB_TSAN=ON
-cmake --build build/tsan -j"$jobs"
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DVKB_TSAN=ON -DVKB_INTEGRATION_TESTS=OFF
+cmake --build build/tsan -j"$jobs" --target "${unit_targets[@]}"
 ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R Threaded
 
 echo "All tests passed."
