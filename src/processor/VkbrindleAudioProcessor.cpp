@@ -170,7 +170,7 @@ void VkbrindleAudioProcessor::parameterChanged (const juce::String& parameterID,
 
     handleLaneTrigger (parameterID, newValue);
     snapshotParameterChanged (parameterID, newValue);
-    undoChangeStamp.noteChange (UndoChangeStamp::nowMs());
+    undoChangeStamp.noteChange (undoClockMs());
 }
 
 //==============================================================================
@@ -179,7 +179,7 @@ void VkbrindleAudioProcessor::timerCallback (int timerID)
     switch (timerID)
     {
         case undoTimerId:
-            if (undoChangeStamp.takeQuietPeriod (UndoChangeStamp::nowMs()))
+            if (undoChangeStamp.takeQuietPeriod (undoClockMs()))
             {
                 // The state copies new values into its tree (and so into the
                 // undo history) on a timer of its own; flushing them first puts

@@ -109,6 +109,10 @@ public:
     /** Undo grouping: stamped by every change, read by timer 0. */
     UndoChangeStamp undoChangeStamp;
 
+    /** The clock of that stamp: a monotonic millisecond clock that takes no
+        lock; tests put their own clock here to step time exactly. */
+    std::int64_t (*undoClockMs)() noexcept = &UndoChangeStamp::nowMs;
+
 private:
     VkStateDocument stateDocument();
 

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <thread>
@@ -185,22 +186,32 @@ TEST_F (ParameterListener, NaNFromTheHostLeavesEverythingDerivedAsItWas)
 }
 
 //==============================================================================
-// Undo grouping runs on the real clock: edits 50 ms apart are two undo steps.
+// Undo grouping follows the change stamp's clock, which these tests step
+// exactly, so a loaded machine cannot stretch a burst past 50 ms.
+namespace
+{
+std::atomic<std::int64_t> testClockMs { 1000 };
+std::int64_t testClock() noexcept { return testClockMs.load(); }
+void advanceClock (std::int64_t ms) { testClockMs += ms; }
+} // namespace
+
 TEST_F (ParameterListener, EditsFiftyMillisecondsApartAreSeparateUndoSteps)
 {
+    p.undoClockMs = &testClock;
     const auto velocity1 = ParamDefinitionTable::row1StepIndex (1, 2);
     const auto gate1 = ParamDefinitionTable::row1StepIndex (1, 3);
 
     rig.set (velocity1, 0.2f);
+    advanceClock (49);
     tick (VkbrindleAudioProcessor::undoTimerId);      // too early: the burst may go on
     EXPECT_TRUE (p.undoChangeStamp.isPending());
 
-    juce::Thread::sleep (60);
+    advanceClock (1);
     tick (VkbrindleAudioProcessor::undoTimerId);
     EXPECT_FALSE (p.undoChangeStamp.isPending());
 
     rig.set (gate1, 0.9f);
-    juce::Thread::sleep (60);
+    advanceClock (60);
     tick (VkbrindleAudioProcessor::undoTimerId);
 
     ASSERT_TRUE (p.undoManager->undo());
@@ -213,14 +224,18 @@ TEST_F (ParameterListener, EditsFiftyMillisecondsApartAreSeparateUndoSteps)
 
 TEST_F (ParameterListener, EditsInOneBurstUndoTogether)
 {
+    p.undoClockMs = &testClock;
     const auto velocity1 = ParamDefinitionTable::row1StepIndex (1, 2);
     const auto gate1 = ParamDefinitionTable::row1StepIndex (1, 3);
 
     rig.set (velocity1, 0.2f);
-    juce::Thread::sleep (10);
+    advanceClock (30);
     tick (VkbrindleAudioProcessor::undoTimerId);
     rig.set (gate1, 0.9f);
-    juce::Thread::sleep (60);
+    advanceClock (30);   // 60 ms after the first edit, 30 after the last
+    tick (VkbrindleAudioProcessor::undoTimerId);
+    EXPECT_TRUE (p.undoChangeStamp.isPending());
+    advanceClock (20);
     tick (VkbrindleAudioProcessor::undoTimerId);
 
     ASSERT_TRUE (p.undoManager->undo());
