@@ -168,9 +168,12 @@ void VkParamBase::buildSnapshotTree()
 //==============================================================================
 void VkParamBase::snapshotParameterChanged (const juce::String& parameterID, float newValue)
 {
-    const auto index = getParamIndex (parameterID);
+    snapshotParameterChanged (getParamIndex (parameterID), newValue);
+}
 
-    if (index < 0)
+void VkParamBase::snapshotParameterChanged (int index, float newValue)
+{
+    if (index < 0 || index >= ParamDefinitionTable::numParameters)
         return;
 
     if (index == ParamDefinitionTable::snapshotIndex && snapshotsEnabled.load())
@@ -248,10 +251,15 @@ void VkParamBase::randomizeOrResetLane (int mode, int lane)
 
 bool VkParamBase::handleLaneTrigger (const juce::String& parameterID, float newValue)
 {
-    if (newValue != 1.0f)
+    return newValue == 1.0f && handleLaneTrigger (getParamIndex (parameterID), newValue);
+}
+
+bool VkParamBase::handleLaneTrigger (int index, float newValue)
+{
+    if (newValue != 1.0f || index < 0)
         return false;
 
-    const auto trigger = getParamIndex (parameterID) - ParamDefinitionTable::laneTriggerBase;
+    const auto trigger = index - ParamDefinitionTable::laneTriggerBase;
 
     if (trigger < 0 || trigger >= numLaneTriggers)
         return false;

@@ -106,6 +106,10 @@ public:
         its normalised value). Any thread. */
     void snapshotParameterChanged (const juce::String& parameterID, float newValue);
 
+    /** The same for a listener that has already resolved the ID to its table
+        index (-1: not a parameter of ours, nothing happens). */
+    void snapshotParameterChanged (int index, float newValue);
+
     /** Writes the current snapshot into the 176 step parameters, step by step;
         does nothing while snapshotsEnabled is false. Any thread. */
     void recallSnapshot();
@@ -122,6 +126,9 @@ public:
         lane triggers and the value is exactly 1, runs randomizeOrResetLane for
         it and returns true. Any thread. */
     bool handleLaneTrigger (const juce::String& parameterID, float newValue);
+
+    /** The same by table index. */
+    bool handleLaneTrigger (int index, float newValue);
 
     /** Snapshot slot access with bounds checks (state reader and writer,
         snapshot copy and paste). Any thread. */

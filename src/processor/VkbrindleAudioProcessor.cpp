@@ -168,8 +168,8 @@ void VkbrindleAudioProcessor::parameterChanged (const juce::String& parameterID,
             publishedRow1Scale.store (SeqConversions::roundHalfAway (newValue), std::memory_order_relaxed);
     }
 
-    handleLaneTrigger (parameterID, newValue);
-    snapshotParameterChanged (parameterID, newValue);
+    handleLaneTrigger (index, newValue);
+    snapshotParameterChanged (index, newValue);
     undoChangeStamp.noteChange (undoClockMs());
 }
 
