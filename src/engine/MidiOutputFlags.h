@@ -8,14 +8,14 @@ struct MidiOutputFlags
 {
     bool modWheelInUse = false;     // a row has code 4 or an LFO code 7
     bool pitchBendInUse = false;    // a row has code 5 or an LFO code 8
-    bool aftertouchChosen = false;  // a row has code 6 (nothing sends it yet)
+    bool aftertouchChosen = false;  // a row has code 6 or an LFO code 9
 
     /** Sets the three flags from the resolved codes of rows 2, 3 and LFOs 1, 2.
-        LFO codes 9 (aftertouch) and 10 (controller) enter no flag. */
+        LFO code 10 (controller) enters no flag. */
     void update (int row2Code, int row3Code, int lfo1Code, int lfo2Code) noexcept
     {
         modWheelInUse = row2Code == 4 || row3Code == 4 || lfo1Code == 7 || lfo2Code == 7;
         pitchBendInUse = row2Code == 5 || row3Code == 5 || lfo1Code == 8 || lfo2Code == 8;
-        aftertouchChosen = row2Code == 6 || row3Code == 6;
+        aftertouchChosen = row2Code == 6 || row3Code == 6 || lfo1Code == 9 || lfo2Code == 9;
     }
 };

@@ -15,7 +15,8 @@ namespace
         lfoRow2 = 5,
         lfoRow3 = 6,
         lfoModWheel = 7,
-        lfoPitchBend = 8
+        lfoPitchBend = 8,
+        lfoAftertouch = 9
     };
 
     constexpr int row1 = 0, row2 = 1, row3 = 2;
@@ -87,6 +88,10 @@ void SeqStepLoop::stoppedSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, i
 
         if (e.midiOutputFlags.pitchBendInUse)
             out.addEvent (juce::MidiMessage::pitchWheel (channel, pitchWheelCentre), s);
+
+        // No pressure is left hanging on the receiving instrument.
+        if (e.midiOutputFlags.aftertouchChosen)
+            out.addEvent (juce::MidiMessage::channelPressureChange (channel, 0), s);
     }
 
     if (e.panicRequest.load (std::memory_order_relaxed) && e.panicRequest.exchange (false))
@@ -261,6 +266,13 @@ void SeqStepLoop::stepRow1 (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s)
     {
         const auto p = wheelFromRows (e, RowCode::pitchBend, values.row2, values.row3) + lfoTerms (e, lfoPitchBend, l1, l2);
         out.addEvent (juce::MidiMessage::pitchWheel (channel, pitchWheelValue (p)), s);
+    }
+
+    // Channel pressure is a wheel like the modulation wheel, with its own message.
+    if (e.midiOutputFlags.aftertouchChosen)
+    {
+        const auto a = wheelFromRows (e, RowCode::aftertouch, values.row2, values.row3) + lfoTerms (e, lfoAftertouch, l1, l2);
+        out.addEvent (juce::MidiMessage::channelPressureChange (channel, controllerValue (a)), s);
     }
 
     if (e.midiMute.load (std::memory_order_relaxed))

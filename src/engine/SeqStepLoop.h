@@ -53,6 +53,6 @@ private:
     int channel = 1;
 
     // Set by every playing sample, taken by the first stopped sample after it:
-    // the pitch-bend centre goes out once per stop.
+    // the pitch-bend centre and the zero channel pressure go out once per stop.
     bool centreOwedAtStop = false;
 };
