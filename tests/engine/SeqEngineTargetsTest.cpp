@@ -135,15 +135,21 @@ TEST_F (SeqEngineTargets, ModWheelFlagStaysWhileAnyRowOrLfoUsesIt)
     EXPECT_FALSE (engine.midiOutputFlags.pitchBendInUse);
 }
 
-TEST_F (SeqEngineTargets, AftertouchIsChosenOnlyByRows)
+TEST_F (SeqEngineTargets, AftertouchFlagStaysWhileAnyRowOrLfoUsesIt)
 {
     apply ({ { "brindle_lfo2_targetmenu_main", 2 }, { "brindle_lfo2_targetmenu_midi", 3 } }, false);
     EXPECT_EQ (lfoCode (1), 9);
-    EXPECT_FALSE (engine.midiOutputFlags.aftertouchChosen);
+    EXPECT_TRUE (engine.midiOutputFlags.aftertouchChosen);
 
     apply ({ { "brindle_row3_targetmenu_main", 2 }, { "brindle_row3_targetmenu_midi", 3 } }, false);
-    EXPECT_TRUE (engine.midiOutputFlags.aftertouchChosen);
     EXPECT_TRUE (engine.rowStates[2].on);
+
+    set ("brindle_lfo2_targetmenu_midi", 1);   // LFO 2 to the modulation wheel
+    EXPECT_TRUE (engine.midiOutputFlags.aftertouchChosen);
+
+    set ("brindle_row3_targetmenu_main", 3);   // row 3 to a controller
+    EXPECT_FALSE (engine.midiOutputFlags.aftertouchChosen);
+    EXPECT_TRUE (engine.midiOutputFlags.modWheelInUse);
 }
 
 TEST_F (SeqEngineTargets, LfoCodesSetTheRow1RoutingFlags)

@@ -60,6 +60,7 @@ int checkConsistent (VkTarnic_SeqEngine& e)
     faults += s1.rowsToProb != (codes[1] == 3 || codes[2] == 3);
     faults += e.midiOutputFlags.modWheelInUse != (codes[1] == 4 || codes[2] == 4 || lfo1 == 7 || lfo2 == 7);
     faults += e.midiOutputFlags.pitchBendInUse != (codes[1] == 5 || codes[2] == 5 || lfo1 == 8 || lfo2 == 8);
+    faults += e.midiOutputFlags.aftertouchChosen != (codes[1] == 6 || codes[2] == 6 || lfo1 == 9 || lfo2 == 9);
     faults += s1.lfo1ToPitch != (lfo1 == 1) || s1.lfo2ToGate != (lfo2 == 3) || s1.lfo2ToProb != (lfo2 == 4);
 
     for (int r = 0; r < 3; ++r)

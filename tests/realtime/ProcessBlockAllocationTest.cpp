@@ -116,6 +116,7 @@ TEST_F (ProcessBlockAllocation, HostAutomationOnTheAudioThreadAllocatesNothing)
     const auto before = AllocationCounter::count();
     auto* speed = p.getParameters()[p.getParamIndex ("brindle_row2_seqspd")];
     auto* target = p.getParameters()[p.getParamIndex ("brindle_row3_targetmenu_main")];
+    auto* midiTarget = p.getParameters()[p.getParamIndex ("brindle_row3_targetmenu_midi")];
     auto* velocity = p.getParameters()[ParamDefinitionTable::row1StepIndex (4, 2)];
     auto* lfoRate = p.getParameters()[p.getParamIndex ("brindle_lfo1_rate")];
 
@@ -125,6 +126,7 @@ TEST_F (ProcessBlockAllocation, HostAutomationOnTheAudioThreadAllocatesNothing)
             AllocationCounter::Scope counting;
             speed->setValue ((float) (block % 12) / 11.0f);
             target->setValue ((float) (block % 5) / 4.0f);
+            midiTarget->setValue ((float) (block % 4) / 4.0f);   // with main 2: each wheel and aftertouch
             velocity->setValue ((float) (block % 100) / 100.0f);
             lfoRate->setValue ((float) (block % 50) / 50.0f);
         }
