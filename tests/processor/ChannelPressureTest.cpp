@@ -88,12 +88,14 @@ public:
         rig.setById (prefix + "targetmenu_midi", (float) midiMenu / 4.0f);
     }
 
-    /** Plays from the start through the first `stepsChecked` row-1 steps. */
+    /** Plays from the start through the first `stepsChecked` row-1 steps.
+        Every step is due, so the notes start where row 1 steps; where the
+        clocks put the steps is not this test's business. */
     std::vector<SentMessage> playSteps()
     {
         rig.head.playing = true;
         const auto sent = rig.run (30000);
-        steps = samplesOf (ProcessorRig::withStatus (sent, noteOn));   // every step is due
+        steps = samplesOf (ProcessorRig::withStatus (sent, noteOn));
         EXPECT_EQ (steps.size(), (size_t) stepsChecked);
         return sent;
     }
