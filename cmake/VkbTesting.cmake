@@ -27,8 +27,9 @@ set(VKB_GUI_TEST_AREAS lookandfeel gui editor)
 
 # One GoogleTest executable per area below tests/, named <area>_tests.
 # Test suites whose name ends in "OnScreen" need a real X display (run them
-# under xvfb-run -a): they carry the label "onscreen" besides the area's and
-# run one at a time, as they share the one pointer.
+# under xvfb-run -a): they carry the label "onscreen" in place of the area's
+# (gtest_discover_tests passes one label through intact) and run one at a
+# time, as they share the one pointer.
 file(GLOB VKB_TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(area_dir IN LISTS VKB_TEST_AREAS)
     get_filename_component(area ${area_dir} NAME)
@@ -56,7 +57,7 @@ foreach(area_dir IN LISTS VKB_TEST_AREAS)
     gtest_discover_tests(${area}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-*OnScreen.*"
         PROPERTIES LABELS ${area})
     gtest_discover_tests(${area}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "*OnScreen.*"
-        PROPERTIES LABELS "${area};onscreen" RUN_SERIAL TRUE)
+        PROPERTIES LABELS onscreen RUN_SERIAL TRUE)
 endforeach()
 
 # Benchmarks.
