@@ -4,18 +4,24 @@ VkBrindle_CLAF_Common::VkBrindle_CLAF_Common()
 {
     using namespace juce;
 
-    setColour (TreeView::selectedItemBackgroundColourId, Colour (0x301111EEu));
-    setColour (TextButton::buttonColourId,               Colour (0xFFEEEEFFu));
-    setColour (TextButton::buttonOnColourId,             Colour (0xFF000000u));
-    setColour (ComboBox::buttonColourId,                 Colour (0xFFEEEEFFu));
-    setColour (TextEditor::outlineColourId,              Colour (0x00000000u));
-    setColour (TabbedButtonBar::tabOutlineColourId,      Colour (0x66000000u));
-    setColour (TabbedComponent::outlineColourId,         Colour (0x66000000u));
-    setColour (Slider::trackColourId,                    Colour (0xBBFFFFFFu));
-    setColour (Slider::thumbColourId,                    Colour (0xFFDDDDFFu));
-    setColour (BubbleComponent::backgroundColourId,      Colour (0xEEEEEEDDu));
-    setColour (ScrollBar::thumbColourId,                 Colour (0x21000000u));
-    setColour (TooltipWindow::textColourId,              Colour (0xFF030303u));
+    // Set in this order, over the framework's V3 defaults.
+    static constexpr struct { int id; uint32 argb; } ownColours[] = {
+        { TreeView::selectedItemBackgroundColourId, 0x301111EE },
+        { TextButton::buttonColourId,               0xFFEEEEFF },
+        { TextButton::buttonOnColourId,             0xFF000000 },
+        { ComboBox::buttonColourId,                 0xFFEEEEFF },
+        { TextEditor::outlineColourId,              0x00000000 },
+        { TabbedButtonBar::tabOutlineColourId,      0x66000000 },
+        { TabbedComponent::outlineColourId,         0x66000000 },
+        { Slider::trackColourId,                    0xBBFFFFFF },
+        { Slider::thumbColourId,                    0xFFDDDDFF },
+        { BubbleComponent::backgroundColourId,      0xEEEEEEDD },
+        { ScrollBar::thumbColourId,                 0x21000000 },   // grey 0.8 made contrasting: black, alpha 0x21
+        { TooltipWindow::textColourId,              0xFF030303 },
+    };
+
+    for (auto c : ownColours)
+        setColour (c.id, Colour (c.argb));
 }
 
 VkBrindle_CLAF_Common::~VkBrindle_CLAF_Common() = default;

@@ -13,15 +13,23 @@ class PointerOnScreen : public OnScreenFixture
 protected:
     VkBrindle_CLAF_Common look;
     ScopedDefaultLook installed { look };
+    juce::TextButton button { "OK" };
+    int clicks = 0;
+
+    void SetUp() override
+    {
+        OnScreenFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+
+        button.setSize (80, 30);
+        button.onClick = [this] { ++clicks; };
+        showOnDesktop (button);
+    }
 };
 
 TEST_F (PointerOnScreen, TextButtonFollowsHoverPressReleaseAndExit)
 {
-    juce::TextButton button ("OK");
-    button.setSize (80, 30);
-    int clicks = 0;
-    button.onClick = [&] { ++clicks; };
-    showOnDesktop (button);
     ASSERT_TRUE (button.isShowing());
     moveAway();
 
@@ -51,11 +59,6 @@ TEST_F (PointerOnScreen, TextButtonFollowsHoverPressReleaseAndExit)
 
 TEST_F (PointerOnScreen, ReleaseOutsideTheButtonDoesNotClick)
 {
-    juce::TextButton button ("OK");
-    button.setSize (80, 30);
-    int clicks = 0;
-    button.onClick = [&] { ++clicks; };
-    showOnDesktop (button);
 
     press (button, { 10, 10 });
     moveTo (button, { 200, 200 });

@@ -67,7 +67,7 @@ juce::File GallerySheet::write() const
 
             g.setColour (juce::Colours::black);
             g.setFont (juce::Font (12.0f));
-            g.drawFittedText (tile.label, x, y + cellH + 1, cellW, labelHeight - 2, juce::Justification::centredLeft, 1);
+            g.drawFittedText (tile.label, x, picture.getBottom() + 1, cellW, labelHeight - 2, juce::Justification::centredLeft, 1);
         }
     }
 

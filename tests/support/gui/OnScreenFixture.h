@@ -34,6 +34,10 @@ class XErrorTrap;
             release (b, { 40, 15 });
         }
 
+    A subclass that overrides SetUp calls OnScreenFixture::SetUp() first and
+    returns when HasFatalFailure(). Components shown are taken off the desktop
+    in TearDown; declare them (and the look) as members or locals of the test.
+
     Message thread (the test's thread). */
 class OnScreenFixture : public ::testing::Test
 {
