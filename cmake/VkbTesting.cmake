@@ -13,7 +13,23 @@ target_include_directories(vkb_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(vkb_test_support PUBLIC vkbrindle_core vkb_juce GTest::gtest GTest::gmock)
 target_compile_definitions(vkb_test_support PUBLIC VKB_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
 
+# The harness for tests of everything drawn (tests/support/gui): offscreen
+# rendering, pixel probes, text comparison, gallery sheets and the on-screen
+# fixture. Areas listed in VKB_GUI_TEST_AREAS link it; the others link only
+# the core. Gallery sheets go to <build>/gallery.
+pkg_check_modules(VKB_X11 REQUIRED IMPORTED_TARGET x11)
+file(GLOB VKB_GUI_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/gui/*.cpp)
+add_library(vkb_gui_test_support STATIC ${VKB_GUI_TEST_SUPPORT_SOURCES})
+target_link_libraries(vkb_gui_test_support PUBLIC vkb_test_support vkbrindle_gui PRIVATE PkgConfig::VKB_X11)
+target_compile_options(vkb_gui_test_support PRIVATE -Wall -Wextra -Wno-unused-parameter)
+target_compile_definitions(vkb_gui_test_support PUBLIC VKB_GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery")
+set(VKB_GUI_TEST_AREAS lookandfeel gui editor)
+
 # One GoogleTest executable per area below tests/, named <area>_tests.
+# Test suites whose name ends in "OnScreen" need a real X display (run them
+# under xvfb-run -a): they carry the label "onscreen" in place of the area's
+# (gtest_discover_tests passes one label through intact) and run one at a
+# time, as they share the one pointer.
 file(GLOB VKB_TEST_AREAS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(area_dir IN LISTS VKB_TEST_AREAS)
     get_filename_component(area ${area_dir} NAME)
@@ -32,9 +48,16 @@ foreach(area_dir IN LISTS VKB_TEST_AREAS)
         continue()
     endif()
     add_executable(${area}_tests ${area_sources})
-    target_link_libraries(${area}_tests PRIVATE vkb_test_support)
+    if(area IN_LIST VKB_GUI_TEST_AREAS)
+        target_link_libraries(${area}_tests PRIVATE vkb_gui_test_support)
+    else()
+        target_link_libraries(${area}_tests PRIVATE vkb_test_support)
+    endif()
     target_compile_options(${area}_tests PRIVATE -Wall -Wextra -Wno-unused-parameter)
-    gtest_discover_tests(${area}_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${area})
+    gtest_discover_tests(${area}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-*OnScreen.*"
+        PROPERTIES LABELS ${area})
+    gtest_discover_tests(${area}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "*OnScreen.*"
+        PROPERTIES LABELS onscreen RUN_SERIAL TRUE)
 endforeach()
 
 # Benchmarks.

@@ -9,7 +9,8 @@ packages=(
     libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev zlib1g-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    fonts-roboto-unhinted fonts-dseg
+    fonts-roboto-unhinted fonts-dseg fonts-league-spartan fonts-ferrite-core
+    xvfb xauth
     ardour
 )
 

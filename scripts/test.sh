@@ -20,10 +20,18 @@ for dir in tests/*/; do
     unit_targets+=("${area}_tests")
 done
 
+# Tests labelled "onscreen" open real windows and move the pointer: they run
+# one at a time on a virtual X server of their own (without a display they
+# fail). Every other test runs without a display, as offscreen drawing must.
+run_onscreen_tests() {
+    xvfb-run -a ctest --test-dir "$1" --output-on-failure -L onscreen
+}
+
 echo "== Release build: unit and integration tests"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release
 cmake --build build/test -j"$jobs"
-ctest --test-dir build/test --output-on-failure -j"$jobs"
+env -u DISPLAY ctest --test-dir build/test --output-on-failure -j"$jobs" -LE onscreen
+run_onscreen_tests build/test
 
 echo "== An independent host: Ardour's scanner and a dummy-backend session"
 tools/ardour-check.sh "$(find build/test -name 'VK-Brindle.so' -type f | head -n 1)"
@@ -33,7 +41,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVKB_SANITIZE=ON -DVKB_INTEGRATION_TESTS=OFF
 cmake --build build/asan -j"$jobs" --target "${unit_targets[@]}"
-ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE integration
+env -u DISPLAY ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE 'integration|onscreen'
+run_onscreen_tests build/asan
 
 echo "== Fuzzing every reader of outside data"
 scripts/fuzz.sh "${VKB_FUZZ_SECONDS:-20}"
