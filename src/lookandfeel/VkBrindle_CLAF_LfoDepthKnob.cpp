@@ -1,0 +1,32 @@
+#include "lookandfeel/VkBrindle_CLAF_LfoDepthKnob.h"
+
+#include "lookandfeel/FlatKnobRecipe.h"
+#include "lookandfeel/KnobValueTexts.h"
+
+namespace
+{
+void drawRingOpenAtTop (juce::Graphics& g, juce::Rectangle<float> square, juce::Colour outline)
+{
+    constexpr auto pi = juce::MathConstants<float>::pi;
+
+    juce::Path ring;
+    ring.addPieSegment (square, -0.04f * pi, -1.96f * pi, 0.87f);
+    g.setColour (outline);
+    g.fillPath (ring);
+}
+
+const FlatKnobRecipe recipe {
+    drawRingOpenAtTop,
+    0.23f,
+    0.38f,
+    [] (int, float radius) { return 0.6f * radius; },
+    KnobValueTexts::lfoDepth,
+};
+} // namespace
+
+void VkBrindle_CLAF_LfoDepthKnob::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
+                                                    float sliderPos, float rotaryStartAngle, float rotaryEndAngle,
+                                                    juce::Slider& slider)
+{
+    recipe.draw (g, x, y, width, height, sliderPos, rotaryStartAngle, rotaryEndAngle, slider);
+}
