@@ -91,6 +91,7 @@ TEST_F (KnobWithNameLabelRender, RingFillsItsSquareAndCaptionSitsInItsBoxBelow)
     {
         const auto image = render (name, {}, 0.5f);
         EXPECT_EQ (PixelProbe::inkBox (image, dialArea), juce::Rectangle<int> (13, 0, 74, 74)) << name;
+        EXPECT_EQ (PixelProbe::inkBox (image, { 0, 78, 100, 22 }), captionBox) << name;
         EXPECT_TRUE (PixelProbe::matches (image, 16, 81, Colour (Look::captionBoxColour))) << name;
         EXPECT_TRUE (TextMatch::matches (image, caption (name, Colour (Look::captionColour)), emptyCaptionBox())) << name;
     }

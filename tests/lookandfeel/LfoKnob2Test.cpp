@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "lookandfeel/VkBrindle_CLAF_LfoKnob2.h"
 #include "support/gui/PixelProbe.h"
 #include "support/gui/RotaryRender.h"
@@ -112,6 +114,18 @@ TEST_F (LfoKnob2Render, EachLowerPositionShowsItsWaveform)
         EXPECT_TRUE (PixelProbe::matches (image, in.x, in.y, icon)) << c.wave;
         EXPECT_TRUE (PixelProbe::matches (image, out.x, out.y, thumb)) << c.wave;
     }
+}
+
+TEST_F (LfoKnob2Render, TrianglePeaksLieTwentyOnePercentOfTheIconSquareFromTheMiddle)
+{
+    using F = IconFrame;
+    const auto peak = 0.21f * F::s;
+    const auto image = render ("Shape", {}, 0.2f);
+
+    // A strip through both peaks, inside the thumb disc and clear of the pointer.
+    const auto icon = PixelProbe::inkBox (image, { 22, 17, 16, 26 }, thumb, 8);
+    EXPECT_EQ (icon.getY(), (int) (F::cy - peak));
+    EXPECT_EQ (icon.getBottom(), (int) std::ceil (F::cy + peak));
 }
 
 TEST_F (LfoKnob2Render, DisabledShapeKnobKeepsItsPointerButShowsNoIcon)
