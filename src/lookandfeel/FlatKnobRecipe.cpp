@@ -3,6 +3,15 @@
 #include "lookandfeel/KnobGeometry.h"
 #include "lookandfeel/LookHelpers.h"
 
+void FlatKnobRecipe::fillBand (juce::Graphics& g, juce::Rectangle<float> square, float from, float to,
+                               float innerProportion, juce::Colour colour)
+{
+    juce::Path band;
+    band.addPieSegment (square, from, to, innerProportion);
+    g.setColour (colour);
+    g.fillPath (band);
+}
+
 void FlatKnobRecipe::draw (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider& slider) const
 {

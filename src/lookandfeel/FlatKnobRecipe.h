@@ -23,6 +23,11 @@ struct FlatKnobRecipe
     /** The text for a component name and value; empty: no text. */
     juce::String (*text) (const juce::String& name, double value);
 
+    /** Fills the pie segment of square from angle from to angle to, with a hole
+        of innerProportion of the radius, in colour: the rings' bands. */
+    static void fillBand (juce::Graphics&, juce::Rectangle<float> square, float from, float to,
+                          float innerProportion, juce::Colour colour);
+
     void draw (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
                float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) const;
 };

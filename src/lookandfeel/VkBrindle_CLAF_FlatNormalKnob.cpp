@@ -9,15 +9,8 @@ void drawSplitRing (juce::Graphics& g, juce::Rectangle<float> square, juce::Colo
 {
     constexpr auto pi = juce::MathConstants<float>::pi;
 
-    juce::Path bottom;
-    bottom.addPieSegment (square, -0.74f * pi, -1.26f * pi, 0.93f);
-    g.setColour (outline);
-    g.fillPath (bottom);
-
-    juce::Path top;
-    top.addPieSegment (square, 1.3f * pi, 2.7f * pi, 0.87f);
-    g.setColour (outline.brighter (0.1f));
-    g.fillPath (top);
+    FlatKnobRecipe::fillBand (g, square, -0.74f * pi, -1.26f * pi, 0.93f, outline);            // thin, at the bottom
+    FlatKnobRecipe::fillBand (g, square, 1.3f * pi, 2.7f * pi, 0.87f, outline.brighter (0.1f)); // main, over the top
 }
 
 const FlatKnobRecipe recipe {

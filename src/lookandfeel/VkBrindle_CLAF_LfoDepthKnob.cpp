@@ -9,10 +9,7 @@ void drawRingOpenAtTop (juce::Graphics& g, juce::Rectangle<float> square, juce::
 {
     constexpr auto pi = juce::MathConstants<float>::pi;
 
-    juce::Path ring;
-    ring.addPieSegment (square, -0.04f * pi, -1.96f * pi, 0.87f);
-    g.setColour (outline);
-    g.fillPath (ring);
+    FlatKnobRecipe::fillBand (g, square, -0.04f * pi, -1.96f * pi, 0.87f, outline);
 }
 
 const FlatKnobRecipe recipe {

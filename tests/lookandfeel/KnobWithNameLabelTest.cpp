@@ -68,10 +68,7 @@ protected:
 
     juce::Image render (const juce::String& name, const juce::String& suffix, float position, double value = 0.0)
     {
-        knob.setName (name);
-        knob.setTextValueSuffix (suffix);
-        knob.setValue (value, juce::dontSendNotification);
-        return RotaryRender::draw (look, knob, position);
+        return RotaryRender::drawNamed (look, knob, name, suffix, value, position);
     }
 
     static ExpectedText mark (const char* text, juce::Justification side, Colour colour)

@@ -20,6 +20,15 @@ juce::Image draw (juce::LookAndFeel& look, juce::Slider& slider, juce::Rectangle
     });
 }
 
+juce::Image drawNamed (juce::LookAndFeel& look, juce::Slider& slider, const juce::String& name,
+                       const juce::String& suffix, double value, float position)
+{
+    slider.setName (name);
+    slider.setTextValueSuffix (suffix);
+    slider.setValue (value, juce::dontSendNotification);
+    return draw (look, slider, position);
+}
+
 juce::Point<int> pixelAt (juce::Point<float> centre, float angle, float distance)
 {
     return pixelAt ({ centre.x + distance * std::sin (angle), centre.y - distance * std::cos (angle) });

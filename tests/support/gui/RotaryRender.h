@@ -24,6 +24,11 @@ juce::Image draw (juce::LookAndFeel& look, juce::Slider& slider, float position,
 juce::Image draw (juce::LookAndFeel& look, juce::Slider& slider, juce::Rectangle<int> area, float position,
                   float start = travelStart, float end = travelEnd);
 
+/** The slider named name with text value suffix suffix and value (set
+    without notification), drawn at position over its whole bounds. */
+juce::Image drawNamed (juce::LookAndFeel& look, juce::Slider& slider, const juce::String& name,
+                       const juce::String& suffix, double value, float position);
+
 /** The pixel holding the point at distance from centre in the direction
     angle (radians clockwise from twelve o'clock). */
 juce::Point<int> pixelAt (juce::Point<float> centre, float angle, float distance);
