@@ -15,9 +15,9 @@ void drawSplitRing (juce::Graphics& g, juce::Rectangle<float> square, juce::Colo
 
 const FlatKnobRecipe recipe {
     drawSplitRing,
-    0.15f,
-    0.36f,
-    [] (int textBoxHeight, float) { return (float) (int) (0.9f * (float) textBoxHeight); },
+    0.15f,                                                                                  // pointer length
+    0.36f,                                                                                  // text top inset
+    [] (int textBoxHeight, float) { return (float) (int) (0.9f * (float) textBoxHeight); }, // font height
     KnobValueTexts::flatNormal,
 };
 } // namespace

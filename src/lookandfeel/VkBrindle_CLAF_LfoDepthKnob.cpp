@@ -14,9 +14,9 @@ void drawRingOpenAtTop (juce::Graphics& g, juce::Rectangle<float> square, juce::
 
 const FlatKnobRecipe recipe {
     drawRingOpenAtTop,
-    0.23f,
-    0.38f,
-    [] (int, float radius) { return 0.6f * radius; },
+    0.23f,                                             // pointer length
+    0.38f,                                             // text top inset
+    [] (int, float radius) { return 0.6f * radius; }, // font height
     KnobValueTexts::lfoDepth,
 };
 } // namespace
