@@ -181,7 +181,7 @@ TEST_F (PopupMenuLooks, SubMenuItemSqueezesLongTextBeforeTheArrowAndItsMargin)
 {
     // Far too long even at a tenth of its width: the looks that allow a
     // hundredth squeeze it whole, the others cut it with an ellipsis.
-    const auto longText = juce::String::repeatedString ("Preset folder entry ", 12);
+    const auto longText = juce::String::repeatedString ("Preset folder entry ", 40);
     const auto arrowX = 1 + 198 - arrowWidth();
     const R textArea (26, 2, arrowX - 10 - 26, 18);
 
