@@ -177,6 +177,29 @@ TEST_F (PopupMenuLooks, TickedItemShowsNoTickMark)
     }
 }
 
+TEST_F (PopupMenuLooks, IconIsShrunkIntoHalfTheIconColumnAndCentred)
+{
+    juce::Path square;
+    square.addRectangle (0.0f, 0.0f, 100.0f, 100.0f);
+    juce::DrawablePath icon;
+    icon.setPath (square);
+    icon.setFill (Colour (0xFF00AA00u));
+
+    for (const auto& l : menuLooks)
+    {
+        SCOPED_TRACE (l.name);
+        const auto look = makeStyled (l);
+        const auto image = OffscreenRender::call (200, 22, [&] (juce::Graphics& g)
+        {
+            look->drawPopupMenuItem (g, { 0, 0, 200, 22 }, false, true, false, false, false, {}, {}, &icon, nullptr);
+        });
+
+        // Column 25 wide: the icon gets (4, 4, 9.5, 14), a 9.5-px square centred in it.
+        EXPECT_EQ (PixelProbe::inkBox (image), R (4, 6, 10, 10));
+        EXPECT_TRUE (PixelProbe::allMatch (image, { 5, 7, 8, 8 }, Colour (0xFF00AA00u)));
+    }
+}
+
 TEST_F (PopupMenuLooks, SubMenuItemSqueezesLongTextBeforeTheArrowAndItsMargin)
 {
     // Far too long even at a tenth of its width: the looks that allow a
