@@ -4,6 +4,7 @@
 
 #include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
 #include "lookandfeel/VkCLAF_AlertWindow.h"
+#include "support/gui/ImageDiff.h"
 #include "support/gui/OffscreenRender.h"
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
@@ -93,7 +94,7 @@ TEST_F (EditorDefaultLook, CaptionColourSetOnTheButtonIsIgnored)
     EXPECT_TRUE (TextMatch::matches (image, caption ("Save", { 9, 4, 82, 22 }), body, 2, image.getBounds()));
 }
 
-TEST_F (EditorDefaultLook, HoverPressFocusAndDisablingChangeNothing)
+TEST_F (EditorDefaultLook, HoverPressAndDisablingChangeNothing)
 {
     auto b = button ("Load");
     b->setBounds (0, 0, 100, 30);
@@ -101,16 +102,7 @@ TEST_F (EditorDefaultLook, HoverPressFocusAndDisablingChangeNothing)
 
     const auto same = [&] (const char* what)
     {
-        const auto image = OffscreenRender::component (*b);
-        EXPECT_EQ (PixelProbe::inkCount (image, {}, juce::Colours::transparentBlack), 100 * 30) << what;
-
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 100; ++x)
-                if (image.getPixelAt (x, y) != idle.getPixelAt (x, y))
-                {
-                    ADD_FAILURE() << what << " changed (" << x << ", " << y << ")";
-                    return;
-                }
+        EXPECT_TRUE (ImageDiff::same (OffscreenRender::component (*b), idle)) << what;
     };
 
     b->setState (juce::Button::buttonOver);

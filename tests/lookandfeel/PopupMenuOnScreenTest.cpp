@@ -2,6 +2,7 @@
 
 #include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
 #include "lookandfeel/VkBrindle_CLAF_FlatComboBox2.h"
+#include "support/gui/ImageDiff.h"
 #include "support/gui/OnScreenFixture.h"
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
@@ -61,19 +62,6 @@ protected:
     {
         return c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f);
     }
-
-    static bool sameImage (const juce::Image& a, const juce::Image& b)
-    {
-        if (a.getBounds() != b.getBounds())
-            return false;
-
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-
-        return true;
-    }
 };
 
 TEST_F (PopupMenuOnScreen, ComboListIsBoxWideOneColumnWithoutTickOrOutline)
@@ -127,7 +115,7 @@ TEST_F (PopupMenuOnScreen, ComboListIsBoxWideOneColumnWithoutTickOrOutline)
     window->setColour (juce::PopupMenu::textColourId, Colour (0xFF00FF00u));
     for (auto* item : window->getChildren())
         item->setColour (juce::PopupMenu::textColourId, Colour (0xFF00FF00u));
-    EXPECT_TRUE (sameImage (snapshot (*window), image));
+    EXPECT_TRUE (ImageDiff::same (snapshot (*window), image));
 
     box.setLookAndFeel (nullptr);
 }
