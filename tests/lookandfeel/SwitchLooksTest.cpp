@@ -61,21 +61,32 @@ TEST_F (SwitchLooks, PolaritySignsAreDarkOverTheLitBlockAndGreyOverTheOther)
 
 TEST_F (SwitchLooks, OnOffKnobSitsRightWhenOnAndLeftWhenOff)
 {
-    // 60 x 24: knob of diameter 18 at (6, 3) off, (38, 3) on. Probes 2 px inside
-    // its edges meet the fill; 2 px outside them meet the track.
-    for (const bool on : { false, true })
+    // Diameter trunc (0.31 w) at x trunc (0.635 w) on, trunc (0.103 w) off,
+    // y = h/2 - d/2, outlined 0.02 w thick. Compared with that knob drawn on the
+    // track, over the knob's half away from the caption.
+    const struct { int w, h; bool on; int x, y, d; } cases[] = {
+        { 60, 24, false, 6, 3, 18 }, { 60, 24, true, 38, 3, 18 },
+        { 50, 20, false, 5, 3, 15 }, { 50, 20, true, 31, 3, 15 },
+    };
+
+    for (const auto& c : cases)
     {
-        auto b = makeColouredButton (onOff, 60, 24, on);
+        auto b = makeColouredButton (onOff, c.w, c.h, c.on);
         const auto image = ButtonLookRender::background (onOff, *b, false, false);
-        const auto x = on ? 38 : 6;
+        const auto expected = OffscreenRender::call (c.w, c.h, [&] (juce::Graphics& g) {
+            const juce::Rectangle<float> knobArea ((float) c.x, (float) c.y, (float) c.d, (float) c.d);
+            g.setColour (Colour (track));
+            g.fillRoundedRectangle (0.0f, 0.0f, (float) c.w, (float) c.h, 4.2f);
+            g.setColour (Colour (knob));
+            g.fillEllipse (knobArea);
+            g.setColour (Colour (0x66C4C4C4u));
+            g.drawEllipse (knobArea, 0.02f * (float) c.w);
+        });
 
-        for (auto p : { P (x + 2, 12), P (x + 15, 12), P (x + 9, 5), P (x + 9, 18), P (x + 9, 12) })
-            EXPECT_TRUE (PixelProbe::matches (image, p.x, p.y, Colour (knob))) << p.toString() << " on " << on;
-
-        for (auto p : { P (x - 3, 12), P (x + 9, 0), P (x + 9, 23) })
-            EXPECT_TRUE (PixelProbe::matches (image, p.x, p.y, Colour (track))) << p.toString() << " on " << on;
-
-        EXPECT_TRUE (PixelProbe::matches (image, on ? x + 20 : x - 3, 12, Colour (track))) << "on " << on;
+        const auto cx = c.x + c.d / 2;
+        const auto half = c.on ? R (cx, 0, c.x + c.d + 3 - cx, c.h) : R (c.x - 3, 0, cx - c.x + 3, c.h);
+        EXPECT_TRUE (ImageCompare::equal (image, expected, half)) << c.w << "x" << c.h << " on " << c.on;
+        EXPECT_TRUE (PixelProbe::matches (image, cx, c.y + c.d / 2, Colour (knob)));
     }
 }
 
@@ -131,18 +142,23 @@ TEST_F (SwitchLooks, RateSyncTrackIsTheLowerHalfInsetByFifteenPercent)
 
 TEST_F (SwitchLooks, RateSyncKnobSitsUnderSyncWhenOnAndUnderFreeWhenOff)
 {
-    // Diameter 21 at (58, 18) on, (19, 18) off; probes 2 px inside its edges.
+    // Diameter 21 at (58, 18) on, (19, 18) off, outlined 2.0 thick in a translucent
+    // tint: the pixels of the plain knob colour are those the same knob drawn alone shows.
     for (const bool on : { false, true })
     {
-        auto b = makeColouredButton (rateSync, 100, 40, on);
-        const auto image = ButtonLookRender::background (rateSync, *b, false, false);
-        const auto x = on ? 58 : 19;
+        auto b = makeColouredButton (rateSync, 100, 40, on, "Rate");
+        const auto image = ButtonLookRender::paint (rateSync, *b, false, false);
+        const juce::Rectangle<float> knobArea (on ? 58.0f : 19.0f, 18.0f, 21.0f, 21.0f);
+        const auto expected = OffscreenRender::call (100, 40, [&] (juce::Graphics& g) {
+            g.setColour (Colour (onColour));
+            g.fillEllipse (knobArea);
+            g.setColour (Colour (onColour).brighter (0.1f).withAlpha ((juce::uint8) 0x4C));
+            g.drawEllipse (knobArea, 2.0f);
+        });
 
-        for (auto p : { P (x + 2, 28), P (x + 18, 28), P (x + 10, 20), P (x + 10, 36), P (x + 10, 28) })
-            EXPECT_TRUE (PixelProbe::matches (image, p.x, p.y, Colour (onColour))) << p.toString() << " on " << on;
-
-        for (auto p : { P (x - 2, 28), P (x + 22, 28), P (x + 10, 16) })
-            EXPECT_FALSE (PixelProbe::matches (image, p.x, p.y, Colour (onColour), 8)) << p.toString() << " on " << on;
+        const auto plain = ImageCompare::boxOfColour (expected, Colour (onColour));
+        ASSERT_FALSE (plain.isEmpty());
+        EXPECT_EQ (ImageCompare::boxOfColour (image, Colour (onColour)), plain) << "on " << on;
     }
 }
 
