@@ -1,11 +1,5 @@
 #include "ToggleLookFixture.h"
 
-#include "lookandfeel/VkBrindle_CLAF_ClickButton.h"
-#include "lookandfeel/VkBrindle_CLAF_FlatButton.h"
-#include "lookandfeel/VkBrindle_CLAF_FlatButton2.h"
-#include "lookandfeel/VkBrindle_CLAF_PanelButton.h"
-#include "lookandfeel/VkCLAF_FlatOutlinedButton.h"
-
 namespace
 {
 using R = juce::Rectangle<int>;
@@ -14,12 +8,6 @@ using juce::Colour;
 
 class FlatButtonLooks : public ToggleLookFixture
 {
-protected:
-    VkBrindle_CLAF_FlatButton2 flat2;
-    VkBrindle_CLAF_FlatButton flat;
-    VkBrindle_CLAF_ClickButton click;
-    VkBrindle_CLAF_PanelButton panel;
-    VkCLAF_FlatOutlinedButton outlined;
 };
 
 TEST_F (FlatButtonLooks, Flat2InnerPanelInsetFollowsTheWidthAlone)

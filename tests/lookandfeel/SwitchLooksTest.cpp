@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-#include "lookandfeel/VkBrindle_CLAF_LfoRateSyncButton.h"
-#include "lookandfeel/VkBrindle_CLAF_PolarityButton.h"
-#include "lookandfeel/vkCLAF_OnOffSwitch.h"
-
 namespace
 {
 using R = juce::Rectangle<int>;
@@ -15,10 +11,6 @@ using juce::Colour;
 class SwitchLooks : public ToggleLookFixture
 {
 protected:
-    VkBrindle_CLAF_PolarityButton polarity;
-    vkCLAF_OnOffSwitch onOff;
-    VkBrindle_CLAF_LfoRateSyncButton rateSync;
-
     static constexpr juce::uint32 track = 0xFF222222u;
     static constexpr juce::uint32 knob = 0xFFDCDCDCu;
 };

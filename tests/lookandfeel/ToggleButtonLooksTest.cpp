@@ -1,11 +1,5 @@
 #include "ToggleLookFixture.h"
 
-#include "lookandfeel/VkBrindle_CLAF_StepOnOff2.h"
-#include "lookandfeel/VkBrindle_CLAF_TieMuteButton.h"
-#include "lookandfeel/VkCLAF_CircleButton.h"
-#include "lookandfeel/VkCLAF_CustomKeyCompKeyButton.h"
-#include "lookandfeel/VkCLAF_MidiLockButton.h"
-
 namespace
 {
 using R = juce::Rectangle<int>;
@@ -13,12 +7,6 @@ using juce::Colour;
 
 class ToggleButtonLooks : public ToggleLookFixture
 {
-protected:
-    VkCLAF_MidiLockButton lock;
-    VkBrindle_CLAF_StepOnOff2 stepOnOff;
-    VkBrindle_CLAF_TieMuteButton tieMute;
-    VkCLAF_CircleButton circle;
-    VkCLAF_CustomKeyCompKeyButton key;
 };
 
 TEST_F (ToggleButtonLooks, LampInnerPanelIsInsetByFivePercentOfWidthAndTenOfHeightAtLeastTwo)

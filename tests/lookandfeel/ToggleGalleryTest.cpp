@@ -1,38 +1,11 @@
 #include "ToggleLookFixture.h"
 
-#include "lookandfeel/VkBrindle_CLAF_ClickButton.h"
-#include "lookandfeel/VkBrindle_CLAF_FlatButton.h"
-#include "lookandfeel/VkBrindle_CLAF_FlatButton2.h"
-#include "lookandfeel/VkBrindle_CLAF_LfoRateSyncButton.h"
-#include "lookandfeel/VkBrindle_CLAF_PanelButton.h"
-#include "lookandfeel/VkBrindle_CLAF_PolarityButton.h"
-#include "lookandfeel/VkBrindle_CLAF_StepOnOff2.h"
-#include "lookandfeel/VkBrindle_CLAF_TieMuteButton.h"
-#include "lookandfeel/VkCLAF_CircleButton.h"
-#include "lookandfeel/VkCLAF_CustomKeyCompKeyButton.h"
-#include "lookandfeel/VkCLAF_FlatOutlinedButton.h"
-#include "lookandfeel/VkCLAF_MidiLockButton.h"
-#include "lookandfeel/vkCLAF_OnOffSwitch.h"
 #include "support/gui/GallerySheet.h"
 
 namespace
 {
 class ToggleGallery : public ToggleLookFixture
 {
-protected:
-    VkCLAF_MidiLockButton lock;
-    VkBrindle_CLAF_StepOnOff2 stepOnOff;
-    VkBrindle_CLAF_TieMuteButton tieMute;
-    VkCLAF_CircleButton circle;
-    VkCLAF_CustomKeyCompKeyButton key;
-    VkBrindle_CLAF_PolarityButton polarity;
-    vkCLAF_OnOffSwitch onOff;
-    VkBrindle_CLAF_LfoRateSyncButton rateSync;
-    VkBrindle_CLAF_FlatButton2 flat2;
-    VkBrindle_CLAF_FlatButton flat;
-    VkBrindle_CLAF_ClickButton click;
-    VkBrindle_CLAF_PanelButton panel;
-    VkCLAF_FlatOutlinedButton outlined;
 };
 
 // One tile per look and size: off, off hovered, on, on hovered, side by side.

@@ -4,7 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "lookandfeel/VkBrindle_CLAF_ClickButton.h"
 #include "lookandfeel/VkBrindle_CLAF_Common.h"
+#include "lookandfeel/VkBrindle_CLAF_FlatButton.h"
+#include "lookandfeel/VkBrindle_CLAF_FlatButton2.h"
+#include "lookandfeel/VkBrindle_CLAF_LfoRateSyncButton.h"
+#include "lookandfeel/VkBrindle_CLAF_PanelButton.h"
+#include "lookandfeel/VkBrindle_CLAF_PolarityButton.h"
+#include "lookandfeel/VkBrindle_CLAF_StepOnOff2.h"
+#include "lookandfeel/VkBrindle_CLAF_TieMuteButton.h"
+#include "lookandfeel/VkCLAF_CircleButton.h"
+#include "lookandfeel/VkCLAF_CustomKeyCompKeyButton.h"
+#include "lookandfeel/VkCLAF_FlatOutlinedButton.h"
+#include "lookandfeel/VkCLAF_MidiLockButton.h"
+#include "lookandfeel/vkCLAF_OnOffSwitch.h"
 #include "support/gui/ButtonLookRender.h"
 #include "support/gui/ImageCompare.h"
 #include "support/gui/OffscreenRender.h"
@@ -13,14 +26,28 @@
 #include "support/gui/TextMatch.h"
 
 /** Shared set-up of the toggle, switch and flat button look tests: the
-    embedded fonts installed, and text buttons of a given size and state with a
-    look attached. Declare the looks as members of the derived fixture (they
-    outlive the buttons made in a test body). */
+    embedded fonts installed, one object of each look (they outlive the
+    buttons made in a test body), and text buttons of a given size and state
+    with a look attached. */
 class ToggleLookFixture : public ::testing::Test
 {
 protected:
     VkBrindle_CLAF_Common fonts;
     ScopedDefaultLook installed { fonts };
+
+    VkCLAF_MidiLockButton lock;
+    VkBrindle_CLAF_StepOnOff2 stepOnOff;
+    VkBrindle_CLAF_TieMuteButton tieMute;
+    VkCLAF_CircleButton circle;
+    VkCLAF_CustomKeyCompKeyButton key;
+    VkBrindle_CLAF_PolarityButton polarity;
+    vkCLAF_OnOffSwitch onOff;
+    VkBrindle_CLAF_LfoRateSyncButton rateSync;
+    VkBrindle_CLAF_FlatButton2 flat2;
+    VkBrindle_CLAF_FlatButton flat;
+    VkBrindle_CLAF_ClickButton click;
+    VkBrindle_CLAF_PanelButton panel;
+    VkCLAF_FlatOutlinedButton outlined;
 
     /** Owner colours, distinct in every channel, set on the button. */
     static constexpr juce::uint32 offColour = 0xFF2A6F3Cu;
