@@ -6,7 +6,7 @@
 void VkBrindle_CLAF_ClickButton::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                                        bool isMouseOverButton, bool)
 {
-    // The last column and row stay unpainted: a gap between buttons laid edge to edge.
+    // (w - 1, h - 1): the last column and row stay unpainted.
     juce::Path face;
     face.addRectangle (0.0f, 0.0f, (float) juce::jmax (0, button.getWidth() - 1),
                        (float) juce::jmax (0, button.getHeight() - 1));

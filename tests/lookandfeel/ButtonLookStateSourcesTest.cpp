@@ -55,7 +55,7 @@ TEST_F (ButtonLookStateSources, PressedFlagChangesNothing)
             for (const bool hover : { false, true })
             {
                 auto b = makeColouredButton (*c.look, 60, 24, on, "Ab");
-                EXPECT_TRUE (ImageCompare::equal (ButtonLookRender::paint (*c.look, *b, hover, true),
+                EXPECT_TRUE (ImageDiff::same (ButtonLookRender::paint (*c.look, *b, hover, true),
                                                   ButtonLookRender::paint (*c.look, *b, hover, false)))
                     << c.name << " on " << on << " hover " << hover;
             }
@@ -132,7 +132,8 @@ TEST_F (ButtonLookStateSources, HoverFrameIsThreePercentOfTheWidthTruncated)
                     const auto actual = PixelProbe::at (hovered, t - 1, 10);
                     EXPECT_NEAR (actual.getAlpha(), expected.getAlpha(), 1) << c.w << " on " << on;
                     EXPECT_NEAR (actual.getRed(), expected.getRed(), 2) << c.w << " on " << on;
-                    EXPECT_TRUE (ImageCompare::equal (hovered, idle, { t, t, c.w - 2 * t, 20 - 2 * t }));
+                    const juce::Rectangle<int> inside (t, t, c.w - 2 * t, 20 - 2 * t);
+                    EXPECT_TRUE (ImageDiff::same (hovered.getClippedImage (inside), idle.getClippedImage (inside)));
                 }
             }
 }

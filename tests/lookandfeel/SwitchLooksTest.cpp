@@ -77,7 +77,7 @@ TEST_F (SwitchLooks, OnOffKnobSitsRightWhenOnAndLeftWhenOff)
 
         const auto cx = c.x + c.d / 2;
         const auto half = c.on ? R (cx, 0, c.x + c.d + 3 - cx, c.h) : R (c.x - 3, 0, cx - c.x + 3, c.h);
-        EXPECT_TRUE (ImageCompare::equal (image, expected, half)) << c.w << "x" << c.h << " on " << c.on;
+        EXPECT_TRUE (ImageDiff::same (image.getClippedImage (half), expected.getClippedImage (half))) << c.w << "x" << c.h << " on " << c.on;
         EXPECT_TRUE (PixelProbe::matches (image, cx, c.y + c.d / 2, Colour (knob)));
     }
 }
@@ -109,8 +109,8 @@ TEST_F (SwitchLooks, OnOffHoverFrameShowsOnlyOutsideTheRoundedCorners)
         EXPECT_TRUE (PixelProbe::matches (hovered, 0, 0, Colour (0x44000000u)));
         EXPECT_TRUE (PixelProbe::matches (hovered, 59, 23, Colour (0x44000000u)));
         EXPECT_TRUE (PixelProbe::matches (idle, 0, 0, juce::Colours::transparentBlack));
-        EXPECT_TRUE (ImageCompare::equal (hovered, idle, { 5, 0, 50, 24 })) << "along the top and bottom edges";
-        EXPECT_TRUE (ImageCompare::equal (hovered, idle, { 0, 5, 60, 14 })) << "along the left and right edges";
+        EXPECT_TRUE (ImageDiff::same (hovered.getClippedImage ({ 5, 0, 50, 24 }), idle.getClippedImage ({ 5, 0, 50, 24 }))) << "along the top and bottom edges";
+        EXPECT_TRUE (ImageDiff::same (hovered.getClippedImage ({ 0, 5, 60, 14 }), idle.getClippedImage ({ 0, 5, 60, 14 }))) << "along the left and right edges";
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F (SwitchLooks, RateSyncCaptionsAreFreeAndSyncInTextOnColourInBothStates)
         const ExpectedText sync { "Sync", captionFont, { 50, 0, 50, 15 }, juce::Justification::centredRight, 1, 0.5f, Colour (textOn) };
         EXPECT_TRUE (TextMatch::matches (drawn, free, bare, 2, { 0, 0, 50, 16 })) << "on " << on;
         EXPECT_TRUE (TextMatch::matches (drawn, sync, bare, 2, { 50, 0, 50, 16 })) << "on " << on;
-        EXPECT_EQ (ImageCompare::differenceBox (drawn, bare).getBottom() <= 15, true) << "nothing but the captions changed";
+        EXPECT_LE (ImageCompare::differenceBox (drawn, bare).getBottom(), 15) << "nothing but the captions changed";
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F (ToggleButtonLooks, LampOnFrameIsTextOnColourAtSeventyPercentOverTheFace)
         EXPECT_NEAR (step, 0xB3, 2) << p.toString();
     }
 
-    EXPECT_TRUE (ImageCompare::equal (white, black, { 1, 1, 98, 28 })) << "the frame is 1 px";
+    EXPECT_TRUE (ImageDiff::same (white.getClippedImage ({ 1, 1, 98, 28 }), black.getClippedImage ({ 1, 1, 98, 28 }))) << "the frame is 1 px";
 }
 
 TEST_F (ToggleButtonLooks, StepOnOffInnerIsOnColourAndDarkerWhileHovered)

@@ -20,6 +20,7 @@
 #include "lookandfeel/vkCLAF_OnOffSwitch.h"
 #include "support/gui/ButtonLookRender.h"
 #include "support/gui/ImageCompare.h"
+#include "support/gui/ImageDiff.h"
 #include "support/gui/OffscreenRender.h"
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"

@@ -1,7 +1,5 @@
 #include "support/gui/ImageCompare.h"
 
-#include "support/gui/PixelProbe.h"
-
 #include <functional>
 
 namespace ImageCompare
@@ -33,28 +31,6 @@ juce::Rectangle<int> areaOf (const juce::Image& a, juce::Rectangle<int> area)
     return area.isEmpty() ? a.getBounds() : area.getIntersection (a.getBounds());
 }
 } // namespace
-
-::testing::AssertionResult equal (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
-{
-    if (a.getBounds() != b.getBounds())
-        return ::testing::AssertionFailure() << "sizes differ: " << a.getBounds().toString() << " and "
-                                             << b.getBounds().toString();
-
-    const auto r = areaOf (a, area);
-    const auto count = differenceCount (a, b, r);
-
-    if (count == 0)
-        return ::testing::AssertionSuccess();
-
-    for (int y = r.getY(); y < r.getBottom(); ++y)
-        for (int x = r.getX(); x < r.getRight(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return ::testing::AssertionFailure()
-                       << count << " pixel(s) differ; first (" << x << ", " << y << "): "
-                       << PixelProbe::hex (a.getPixelAt (x, y)) << " and " << PixelProbe::hex (b.getPixelAt (x, y));
-
-    return ::testing::AssertionFailure();
-}
 
 int differenceCount (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
 {

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <juce_graphics/juce_graphics.h>
 
-/** Comparing two drawings of the same size pixel by pixel (exact bytes), and
-    finding where a colour lies. For "this flag changes nothing" and "this
-    flag changes exactly that ring" checks.
+/** Where two drawings of the same size differ (exact bytes), and where a
+    colour lies: for "this flag changes exactly that ring" checks (whether two
+    drawings are alike at all: ImageDiff::same). Message thread.
 
-        EXPECT_TRUE (ImageCompare::equal (pressed, idle));
-        EXPECT_EQ (ImageCompare::differenceCount (hovered, idle), 104); */
+        EXPECT_EQ (ImageCompare::differenceCount (hovered, idle), 104);
+        EXPECT_EQ (ImageCompare::boxOfColour (image, lit), juce::Rectangle<int> (2, 2, 16, 6)); */
 namespace ImageCompare
 {
-/** Every pixel of area (default: all) equal; the message names the first that differs. */
-::testing::AssertionResult equal (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area = {});
-
 /** Number of pixels of area (default: all) that differ. */
 int differenceCount (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area = {});
 
