@@ -1,0 +1,60 @@
+#include "resources/PowerIconPathData.h"
+
+namespace
+{
+constexpr float centreX = 256.0f;
+constexpr float centreY = 268.59f;
+constexpr float outerRadius = 243.41f;
+constexpr float innerRadius = 159.475f;
+constexpr float openingHalfAngle = 43.5f * juce::MathConstants<float>::pi / 180.0f;
+
+constexpr float barHalfWidth = 41.967f;
+constexpr float barEndDepth = 33.574f;
+
+// Angles as the framework's arcs take them: clockwise from twelve o'clock.
+juce::Point<float> onRing (float radius, float angle)
+{
+    return juce::Point<float> (centreX, centreY).getPointOnCircumference (radius, angle);
+}
+
+void addRing (juce::Path& p)
+{
+    constexpr float pi = juce::MathConstants<float>::pi;
+    constexpr float capRadius = (outerRadius - innerRadius) / 2.0f;
+    constexpr float midRadius = (outerRadius + innerRadius) / 2.0f;
+    constexpr float start = openingHalfAngle;
+    constexpr float end = 2.0f * pi - openingHalfAngle;
+
+    p.startNewSubPath (onRing (outerRadius, start));
+    p.addCentredArc (centreX, centreY, outerRadius, outerRadius, 0.0f, start, end, false);
+
+    // Each end is a half circle that bulges on along the ring.
+    const auto endCap = onRing (midRadius, end);
+    p.addCentredArc (endCap.x, endCap.y, capRadius, capRadius, 0.0f, end, end + pi, false);
+    p.addCentredArc (centreX, centreY, innerRadius, innerRadius, 0.0f, end, start, false);
+    const auto startCap = onRing (midRadius, start);
+    p.addCentredArc (startCap.x, startCap.y, capRadius, capRadius, 0.0f, start - pi, start, false);
+    p.closeSubPath();
+}
+
+void addBar (juce::Path& p)
+{
+    constexpr float pi = juce::MathConstants<float>::pi;
+    constexpr float topCentre = barEndDepth;
+    constexpr float bottomCentre = centreY - barEndDepth;
+
+    p.startNewSubPath (centreX - barHalfWidth, topCentre);
+    p.addCentredArc (centreX, topCentre, barHalfWidth, barEndDepth, 0.0f, -pi / 2.0f, pi / 2.0f, false);
+    p.lineTo (centreX + barHalfWidth, bottomCentre);
+    p.addCentredArc (centreX, bottomCentre, barHalfWidth, barEndDepth, 0.0f, pi / 2.0f, 1.5f * pi, false);
+    p.closeSubPath();
+}
+} // namespace
+
+juce::Path PowerIconPathData::create()
+{
+    juce::Path p;
+    addRing (p);
+    addBar (p);
+    return p;
+}
