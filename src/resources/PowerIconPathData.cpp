@@ -1,5 +1,7 @@
 #include "resources/PowerIconPathData.h"
 
+#include <initializer_list>
+
 namespace
 {
 constexpr float centreX = 256.0f;
@@ -17,6 +19,17 @@ juce::Point<float> onRing (float radius, float angle)
     return juce::Point<float> (centreX, centreY).getPointOnCircumference (radius, angle);
 }
 
+// The framework draws an arc as a chain of short lines, which may step over
+// the arc's extreme points; passing through them explicitly keeps the bounds
+// exact. Continues the current sub-path through the angles given, in order.
+void addArcThrough (juce::Path& p, float cx, float cy, float rx, float ry, std::initializer_list<float> angles)
+{
+    const auto* from = angles.begin();
+
+    for (const auto* to = from + 1; to != angles.end(); ++from, ++to)
+        p.addCentredArc (cx, cy, rx, ry, 0.0f, *from, *to, false);
+}
+
 void addRing (juce::Path& p)
 {
     constexpr float pi = juce::MathConstants<float>::pi;
@@ -26,7 +39,7 @@ void addRing (juce::Path& p)
     constexpr float end = 2.0f * pi - openingHalfAngle;
 
     p.startNewSubPath (onRing (outerRadius, start));
-    p.addCentredArc (centreX, centreY, outerRadius, outerRadius, 0.0f, start, end, false);
+    addArcThrough (p, centreX, centreY, outerRadius, outerRadius, { start, pi / 2.0f, pi, 1.5f * pi, end });
 
     // Each end is a half circle that bulges on along the ring.
     const auto endCap = onRing (midRadius, end);
@@ -44,9 +57,9 @@ void addBar (juce::Path& p)
     constexpr float bottomCentre = centreY - barEndDepth;
 
     p.startNewSubPath (centreX - barHalfWidth, topCentre);
-    p.addCentredArc (centreX, topCentre, barHalfWidth, barEndDepth, 0.0f, -pi / 2.0f, pi / 2.0f, false);
+    addArcThrough (p, centreX, topCentre, barHalfWidth, barEndDepth, { -pi / 2.0f, 0.0f, pi / 2.0f });
     p.lineTo (centreX + barHalfWidth, bottomCentre);
-    p.addCentredArc (centreX, bottomCentre, barHalfWidth, barEndDepth, 0.0f, pi / 2.0f, 1.5f * pi, false);
+    addArcThrough (p, centreX, bottomCentre, barHalfWidth, barEndDepth, { pi / 2.0f, pi, 1.5f * pi });
     p.closeSubPath();
 }
 } // namespace
