@@ -4,8 +4,10 @@
 #include "lookandfeel/VkBrindle_CLAF_PowerButton.h"
 #include "lookandfeel/VkCLAF_SaveButton.h"
 #include "lookandfeel/VkCLAF_UndoRedoButton.h"
+#include "resources/PowerIconPathData.h"
 #include "support/gui/ButtonLookPaint.h"
 #include "support/gui/ColourCount.h"
+#include "support/gui/OffscreenRender.h"
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
 #include "support/gui/TextMatch.h"
@@ -218,6 +220,15 @@ TEST_F (IconButtonLooks, PowerIconHasAFixedSizeNearTheTopLeftWhateverTheButtonSi
             EXPECT_NEAR (box.getRight(), 23.0f, 1.0f) << what << " " << box.toString();
             EXPECT_NEAR (box.getY(), 3.4f, 1.0f) << what << " " << box.toString();
             EXPECT_NEAR (box.getBottom(), 23.9f, 1.0f) << what << " " << box.toString();
+
+            const auto expected = OffscreenRender::call (size, size, [&] (juce::Graphics& g) {
+                g.setColour (on ? lit : dark);
+                g.fillPath (PowerIconPathData::create(), juce::AffineTransform::scale (0.04f).translated (3.0f, 3.4f));
+            });
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    ASSERT_EQ (icon.getPixelAt (x, y).getAlpha(), expected.getPixelAt (x, y).getAlpha())
+                        << what << ": the icon at 0.04 of its design size, moved by (3, 3.4); pixel (" << x << ", " << y << ")";
 
             const struct { const char* part; int x, y; bool filled; } probes[] = {
                 { "bottom of the ring", 13, 21, true },

@@ -268,9 +268,10 @@ TEST_F (PushButtonLooks, CopyPasteCaptionInTheIndentedAreaAtSeventyPercentInWhol
 {
     VkCLAF_CopyPastePushButton look;
     const struct { int w, h; bool connectedLeft; float height; juce::Rectangle<int> area; } cases[] = {
-        { 60, 20, false, 14.0f, { 7, 4, 46, 12 } },   // 0.7 * 20 in double precision would give 13
+        { 60, 20, false, 14.0f, { 7, 4, 46, 12 } },
         { 60, 20, true, 14.0f, { 4, 4, 49, 12 } },
         { 90, 30, false, 21.0f, { 13, 4, 64, 22 } },
+        { 200, 90, false, 63.0f, { 24, 4, 152, 82 } },   // 0.7 * 90 in double precision gives 62
     };
 
     for (auto c : cases)

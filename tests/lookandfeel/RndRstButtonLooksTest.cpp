@@ -49,7 +49,7 @@ TEST_F (RndRstButtonLooks, LaneToggleFaceInsetIsFivePercentOfTheWidthAndEightOfT
     VkBrindle_CLAF_PanelRndRstButton look;
     const struct { int w, h; juce::Rectangle<int> face; } cases[] = {
         { 40, 20, { 2, 2, 36, 16 } },
-        { 100, 50, { 5, 4, 90, 42 } },    // 0.08 * 50 in double precision would give 3
+        { 100, 50, { 5, 4, 90, 42 } },
         { 100, 100, { 5, 8, 90, 84 } },
     };
 
