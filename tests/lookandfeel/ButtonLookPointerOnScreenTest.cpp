@@ -7,6 +7,7 @@
 #include "lookandfeel/VkCLAF_CopyPastePushButton.h"
 #include "lookandfeel/VkCLAF_MidiPanicButton.h"
 #include "lookandfeel/VkCLAF_SaveButton.h"
+#include "support/gui/ButtonLookPaint.h"
 #include "support/gui/ColourCount.h"
 #include "support/gui/OffscreenRender.h"
 #include "support/gui/OnScreenFixture.h"
@@ -32,12 +33,7 @@ protected:
 
     void showWith (TextButton& button, juce::LookAndFeel& look, int w, int h)
     {
-        button.setSize (w, h);
-        button.setLookAndFeel (&look);
-        button.setColour (TextButton::buttonColourId, rim);
-        button.setColour (TextButton::buttonOnColourId, onFace);
-        button.setColour (TextButton::textColourOffId, textOff);
-        button.setColour (TextButton::textColourOnId, textOn);
+        ButtonLookPaint::attach (button, look, w, h, { rim, onFace, textOff, textOn });
         showOnDesktop (button);
         moveAway();
     }

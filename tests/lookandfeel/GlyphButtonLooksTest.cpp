@@ -13,32 +13,20 @@
 namespace
 {
 using State = ButtonLookPaint::State;
+using namespace ButtonLookPaint::States;
 using juce::TextButton;
 
 const juce::Colour setAllColour (0xFF3060A0u);     // buttonColourId
 const juce::Colour setAllOnColour (0xFFE0A020u);   // buttonOnColourId
 
-const State idle {};
-const State overArgument { true, false, false, false };
-const State downArgument { false, true, false, false };
-const State downState { false, false, true, false };
+// The text colours set on the button must not be read by these looks.
+const ButtonLookPaint::Colours colours { setAllColour, setAllOnColour, juce::Colour (0xFFFF0000u), juce::Colour (0xFF0000FFu) };
 
 class GlyphButtonLooks : public ::testing::Test
 {
 protected:
     VkBrindle_CLAF_Common fonts;
     ScopedDefaultLook installed { fonts };
-
-    // Text colours set on the button, which these looks must not read.
-    static void prepare (TextButton& button, juce::LookAndFeel& look, int w, int h)
-    {
-        button.setSize (w, h);
-        button.setLookAndFeel (&look);
-        button.setColour (TextButton::textColourOffId, juce::Colour (0xFFFF0000u));
-        button.setColour (TextButton::textColourOnId, juce::Colour (0xFF0000FFu));
-        button.setColour (TextButton::buttonColourId, setAllColour);
-        button.setColour (TextButton::buttonOnColourId, setAllOnColour);
-    }
 
     static juce::Rectangle<int> ink (const juce::Image& image, juce::Colour background)
     {
@@ -84,7 +72,7 @@ TEST_F (GlyphButtonLooks, QAndRDrawTheArrowsTrianglesCentredTopWithIndentsFromTh
     for (const auto& c : cases)
     {
         TextButton button (c.text);
-        prepare (button, *c.look, 40, 20);
+        ButtonLookPaint::attach (button, *c.look, 40, 20, colours);
 
         const ExpectedText triangle { c.text, juce::Font ("Arrows", 19.0f, juce::Font::bold), { 7, 4, 26, 12 },
                                       juce::Justification::centredTop, 1, 0.5f, c.colour };
@@ -101,7 +89,7 @@ TEST_F (GlyphButtonLooks, MenuQPointsRightAndRLeftFromTheTopOfTheCaptionArea)
     for (const char* text : { "Q", "R" })
     {
         TextButton button (text);
-        prepare (button, look, 40, 20);
+        ButtonLookPaint::attach (button, look, 40, 20, colours);
         const auto image = ButtonLookPaint::text (look, button);
         const auto box = ink (image, {});
 
@@ -133,7 +121,7 @@ TEST_F (GlyphButtonLooks, OtherTextsTakeTheBaseFontCentred)
     for (const auto& c : cases)
     {
         TextButton button (c.text);
-        prepare (button, *c.look, c.w, c.h);
+        ButtonLookPaint::attach (button, *c.look, c.w, c.h, colours);
         EXPECT_TRUE (TextMatch::matches (ButtonLookPaint::paint (*c.look, button), c.caption,
                                          ButtonLookPaint::background (*c.look, button), 2, { 1, 1, c.w - 2, c.h - 2 }))
             << "\"" << c.text << "\"";
@@ -159,7 +147,7 @@ TEST_F (GlyphButtonLooks, MenuAndMuteFillsFramesAndTextColours)
     for (const auto& c : cases)
     {
         TextButton button ("Learn");
-        prepare (button, *c.look, 60, 20);
+        ButtonLookPaint::attach (button, *c.look, 60, 20, colours);
         const auto image = ButtonLookPaint::paint (*c.look, button, c.state);
         const auto fill = juce::Colour (c.fill);
 
@@ -229,7 +217,7 @@ TEST_F (GlyphButtonLooks, SetAllDrawsTheSymbolOfItsComponentName)
     {
         TextButton button (s.name, {});
         button.setButtonText ("Set");   // never drawn
-        prepare (button, look, 25, 20);
+        ButtonLookPaint::attach (button, look, 25, 20, colours);
 
         const auto drawn = ButtonLookPaint::text (look, button);
         EXPECT_GT (PixelProbe::inkCount (drawn), 20) << s.name;
@@ -247,7 +235,7 @@ TEST_F (GlyphButtonLooks, SetAllTrianglesPointTheirWaysAndDownSitsAtTheBottom)
     for (auto c : cases)
     {
         TextButton button (c.name, {});
-        prepare (button, look, 25, 20);
+        ButtonLookPaint::attach (button, look, 25, 20, colours);
         const auto image = ButtonLookPaint::text (look, button);
 
         // Mass lies opposite the tip.
@@ -259,7 +247,7 @@ TEST_F (GlyphButtonLooks, SetAllTrianglesPointTheirWaysAndDownSitsAtTheBottom)
     }
 
     TextButton down ("down", {});
-    prepare (down, look, 25, 20);
+    ButtonLookPaint::attach (down, look, 25, 20, colours);
     EXPECT_NEAR (ink (ButtonLookPaint::text (look, down), {}).getBottom(), 17, 1) << "the area's bottom";
 }
 
@@ -268,7 +256,7 @@ TEST_F (GlyphButtonLooks, SetAllUnknownNameDrawsOnlyTheHoverFrame)
     VkBrindle_CLAF_SetAllKnobButton look;
     TextButton button ("Max", {});
     button.setButtonText ("max");
-    prepare (button, look, 25, 20);
+    ButtonLookPaint::attach (button, look, 25, 20, colours);
 
     EXPECT_EQ (PixelProbe::inkCount (ButtonLookPaint::paint (look, button, idle)), 0);
 
@@ -285,7 +273,7 @@ TEST_F (GlyphButtonLooks, SetAllSymbolKeepsButtonColourForEveryHeadlessSource)
     // Only a mouse held on the button turns it to buttonOnColourId (on screen).
     VkBrindle_CLAF_SetAllKnobButton look;
     TextButton button ("up", {});
-    prepare (button, look, 25, 20);
+    ButtonLookPaint::attach (button, look, 25, 20, colours);
 
     for (auto state : { idle, overArgument, downArgument, downState, State { false, false, false, true } })
         EXPECT_EQ (differingPixels (ButtonLookPaint::text (look, button, state), expectedSetAll (setAllSymbols[1], setAllColour)), 0);

@@ -15,31 +15,17 @@
 namespace
 {
 using State = ButtonLookPaint::State;
+using namespace ButtonLookPaint::States;
 using juce::TextButton;
 
 const juce::Colour textOff (0xFF20C040u);
-
-const State idle {};
-const State overArgument { true, false, false, false };
-const State downArgument { false, true, false, false };
-const State downState { false, false, true, false };
-const State toggledOn { false, false, false, true };
+const ButtonLookPaint::Colours colours { juce::Colour (0xFF3060A0u), juce::Colour (0xFFE0A020u), textOff, juce::Colour (0xFF0000FFu) };
 
 class IconButtonLooks : public ::testing::Test
 {
 protected:
     VkBrindle_CLAF_Common fonts;
     ScopedDefaultLook installed { fonts };
-
-    static void prepare (TextButton& button, juce::LookAndFeel& look, int w, int h)
-    {
-        button.setSize (w, h);
-        button.setLookAndFeel (&look);
-        button.setColour (TextButton::textColourOffId, textOff);
-        button.setColour (TextButton::textColourOnId, juce::Colour (0xFF0000FFu));
-        button.setColour (TextButton::buttonColourId, juce::Colour (0xFF3060A0u));
-        button.setColour (TextButton::buttonOnColourId, juce::Colour (0xFFE0A020u));
-    }
 };
 
 // Undo and redo
@@ -53,7 +39,7 @@ TEST_F (IconButtonLooks, UndoIconFillsTheTopAreaCentredAndTheCaptionSitsAtTheBot
         TextButton button (id);
         button.setComponentID (id);
         button.setButtonText (juce::String (id) == "undo" ? "Undo" : "Redo");
-        prepare (button, look, 60, 50);
+        ButtonLookPaint::attach (button, look, 60, 50, colours);
         const auto image = ButtonLookPaint::paint (look, button);
 
         // Icon area (0, 0, 60, 50 - trunc (0.42 * 50)); the outline is 512.0001 x
@@ -83,7 +69,7 @@ TEST_F (IconButtonLooks, UndoArrowheadIsOnTheLeftOnlyForTheIdUndo)
     {
         TextButton button ("Undo");   // the name and text play no part
         button.setComponentID (c.id);
-        prepare (button, look, 60, 50);
+        ButtonLookPaint::attach (button, look, 60, 50, colours);
         const auto image = ButtonLookPaint::text (look, button);
 
         // The arrowhead's tip is the icon's lowest ink.
@@ -98,7 +84,7 @@ TEST_F (IconButtonLooks, UndoTurnsWhiteOnlyInTheDownState)
     VkCLAF_UndoRedoButton look;
     TextButton button ("Undo");
     button.setComponentID ("undo");
-    prepare (button, look, 60, 50);
+    ButtonLookPaint::attach (button, look, 60, 50, colours);
 
     const struct { State state; const char* what; juce::Colour colour, not_; } cases[] = {
         { idle, "idle", textOff, juce::Colours::white },
@@ -131,7 +117,7 @@ TEST_F (IconButtonLooks, IconFittedIntoAnEmptyAreaDrawsNothing)
     {
         TextButton button ("Undo");
         button.setComponentID ("undo");
-        prepare (button, *c.look, c.w, c.h);
+        ButtonLookPaint::attach (button, *c.look, c.w, c.h, colours);
         EXPECT_EQ (PixelProbe::inkCount (ButtonLookPaint::paintInto (200, 200, *c.look, button, downState)), 0) << c.what;
     }
 }
@@ -152,7 +138,7 @@ TEST_F (IconButtonLooks, SaveDiskFillsTheUpperPartOfItsFittedSquare)
 {
     VkCLAF_SaveButton look;
     TextButton button ("Save");
-    prepare (button, look, 100, 100);
+    ButtonLookPaint::attach (button, look, 100, 100, colours);
     const auto image = ButtonLookPaint::paint (look, button);
 
     const auto box = PixelProbe::inkBox (image).toFloat();
@@ -184,7 +170,7 @@ TEST_F (IconButtonLooks, SaveStaysWhiteForEveryHeadlessSource)
     // Only a mouse held on the button turns it black (on screen).
     VkCLAF_SaveButton look;
     TextButton button ("Save");
-    prepare (button, look, 100, 100);
+    ButtonLookPaint::attach (button, look, 100, 100, colours);
 
     for (auto state : { idle, overArgument, downArgument, downState, toggledOn })
     {
@@ -205,7 +191,7 @@ TEST_F (IconButtonLooks, PowerIconHasAFixedSizeNearTheTopLeftWhateverTheButtonSi
         for (bool on : { true, false })
         {
             TextButton button ("Power");
-            prepare (button, look, size, size);
+            ButtonLookPaint::attach (button, look, size, size, colours);
             const State state { false, false, false, on };
             const auto what = std::to_string (size) + (on ? " on" : " off");
 

@@ -13,6 +13,7 @@
 namespace
 {
 using State = ButtonLookPaint::State;
+using namespace ButtonLookPaint::States;
 using juce::TextButton;
 
 // Colours the owner sets on the button; each appears nowhere else.
@@ -21,36 +22,13 @@ const juce::Colour onFace (0xFFE0A020u);    // buttonOnColourId
 const juce::Colour textOff (0xFF20C040u);   // textColourOffId
 const juce::Colour textOn (0xFFF0F0F0u);    // textColourOnId
 const juce::Colour panicBody (0xFF2B2B2Bu);
-
-// The headless state sources, one at a time.
-const State idle {};
-const State overArgument { true, false, false, false };
-const State downArgument { false, true, false, false };
-const State downState { false, false, true, false };
-const State toggledOn { false, false, false, true };
-
-const char* describe (const State& s)
-{
-    return s.overArgument ? "hover argument" : s.downArgument ? "pressed argument" : s.downState ? "down state"
-                                                                                                 : s.on ? "on" : "idle";
-}
+const ButtonLookPaint::Colours colours { rim, onFace, textOff, textOn };
 
 class PushButtonLooks : public ::testing::Test
 {
 protected:
     VkBrindle_CLAF_Common fonts;
     ScopedDefaultLook installed { fonts };
-
-    // A button coloured through itself, with the look attached.
-    static void prepare (TextButton& button, juce::LookAndFeel& look, int w, int h)
-    {
-        button.setSize (w, h);
-        button.setLookAndFeel (&look);
-        button.setColour (TextButton::buttonColourId, rim);
-        button.setColour (TextButton::buttonOnColourId, onFace);
-        button.setColour (TextButton::textColourOffId, textOff);
-        button.setColour (TextButton::textColourOnId, textOn);
-    }
 
     // face lies on ground: its edge pixels (mid-edge, clear of the rounded
     // corners) have the face colour, the pixels just outside the ground's.
@@ -82,7 +60,7 @@ TEST_F (PushButtonLooks, PanicFaceLeavesADarkStripOfThreePercentButAtLeastTwoPix
     for (auto c : cases)
     {
         TextButton button ("Panic");
-        prepare (button, look, 60, c.h);
+        ButtonLookPaint::attach (button, look, 60, c.h, colours);
 
         const auto rest = ButtonLookPaint::background (look, button, idle);
         EXPECT_TRUE (PixelProbe::matches (rest, 30, c.h - c.strip - 1, rim)) << "height " << c.h;
@@ -101,7 +79,7 @@ TEST_F (PushButtonLooks, PanicOneOrTwoPixelsHighHasNoFaceAndNoCaption)
     for (int h : { 1, 2 })
     {
         TextButton button ("Panic");
-        prepare (button, look, 60, h);
+        ButtonLookPaint::attach (button, look, 60, h, colours);
 
         EXPECT_TRUE (PixelProbe::allMatch (ButtonLookPaint::background (look, button, downArgument), { 2, 0, 56, h }, panicBody))
             << "height " << h;
@@ -117,7 +95,7 @@ TEST_F (PushButtonLooks, PanicCaptionTakesTheLooksOwnColourAndIgnoresEveryHeadle
     look.setColour (TextButton::textColourOnId, juce::Colour (0xFF4040D0u));
 
     TextButton button ("Panic");
-    prepare (button, look, 60, 30);   // the button's own text colours must be ignored
+    ButtonLookPaint::attach (button, look, 60, 30, colours);   // the button's own text colours must be ignored
 
     for (auto state : { idle, overArgument, downArgument, downState, toggledOn })
     {
@@ -125,7 +103,7 @@ TEST_F (PushButtonLooks, PanicCaptionTakesTheLooksOwnColourAndIgnoresEveryHeadle
                                      juce::Justification::centred, 1, 0.5f, lookTextOff };
         EXPECT_TRUE (TextMatch::matches (ButtonLookPaint::paint (look, button, state), caption,
                                          ButtonLookPaint::background (look, button, state)))
-            << describe (state);
+            << ButtonLookPaint::describe (state);
     }
 }
 
@@ -144,11 +122,11 @@ TEST_F (PushButtonLooks, ReTrigAndSlaveFaceInsetFollowsTheWidthOnly)
             const auto size = std::to_string (c.w) + "x" + std::to_string (h);
 
             TextButton a ("ReTrig");
-            prepare (a, reTrig, c.w, h);
+            ButtonLookPaint::attach (a, reTrig, c.w, h, colours);
             expectFace (ButtonLookPaint::background (reTrig, a, idle), face, onFace, rim, "re-trigger " + size);
 
             TextButton b ("Slave");
-            prepare (b, slave, c.w, h);
+            ButtonLookPaint::attach (b, slave, c.w, h, colours);
             expectFace (ButtonLookPaint::background (slave, b, toggledOn), face, onFace, rim, "slave on " + size);
             expectFace (ButtonLookPaint::background (slave, b, idle), face, rim, rim, "slave off " + size);
         }
@@ -159,16 +137,16 @@ TEST_F (PushButtonLooks, ReTrigIgnoresEveryHeadlessSource)
     // Only a mouse held on the button changes it (shown on screen).
     VkBrindle_CLAF_ReTrigButton look;
     TextButton button ("ReTrig");
-    prepare (button, look, 100, 30);
+    ButtonLookPaint::attach (button, look, 100, 30, colours);
 
     for (auto state : { idle, overArgument, downArgument, downState, toggledOn })
     {
         const auto background = ButtonLookPaint::background (look, button, state);
-        EXPECT_TRUE (PixelProbe::matches (background, 7, 7, onFace)) << describe (state);
+        EXPECT_TRUE (PixelProbe::matches (background, 7, 7, onFace)) << ButtonLookPaint::describe (state);
 
         const ExpectedText caption { "ReTrig", juce::Font ("Robot Bold", 18.3f, juce::Font::bold), { 0, 0, 100, 30 },
                                      juce::Justification::centred, 1, 0.3f, textOn };
-        EXPECT_TRUE (TextMatch::matches (ButtonLookPaint::paint (look, button, state), caption, background)) << describe (state);
+        EXPECT_TRUE (TextMatch::matches (ButtonLookPaint::paint (look, button, state), caption, background)) << ButtonLookPaint::describe (state);
     }
 }
 
@@ -182,7 +160,7 @@ TEST_F (PushButtonLooks, ReTrigCaptionIsLargerForSaveAndLoadOnly)
     for (auto c : cases)
     {
         TextButton button (c.text);
-        prepare (button, look, 80, 25);
+        ButtonLookPaint::attach (button, look, 80, 25, colours);
 
         const ExpectedText caption { c.text, juce::Font ("Robot Bold", c.height, juce::Font::bold), { 0, 0, 80, 25 },
                                      juce::Justification::centred, 1, 0.3f, textOn };
@@ -203,7 +181,7 @@ TEST_F (PushButtonLooks, SlaveCaptionSizeInWholePixelsAndColourFollowTheToggle)
     for (auto c : cases)
     {
         TextButton button (c.text);
-        prepare (button, look, 80, c.h);
+        ButtonLookPaint::attach (button, look, 80, c.h, colours);
         const State state { false, false, false, c.on };
 
         const ExpectedText caption { c.text, juce::Font ("Robot Bold", c.height, juce::Font::bold), { 0, 0, 80, c.h },
@@ -218,7 +196,7 @@ TEST_F (PushButtonLooks, SlaveFrameOffAndNotHoveredIsTheRim)
 {
     VkBrindle_CLAF_SlaveButton look;
     TextButton button ("Slave");
-    prepare (button, look, 80, 30);
+    ButtonLookPaint::attach (button, look, 80, 30, colours);
 
     for (auto state : { idle, downArgument, downState })
     {
@@ -226,7 +204,7 @@ TEST_F (PushButtonLooks, SlaveFrameOffAndNotHoveredIsTheRim)
 
         for (auto edge : { juce::Rectangle<int> (0, 0, 80, 1), juce::Rectangle<int> (0, 29, 80, 1),
                            juce::Rectangle<int> (0, 0, 1, 30), juce::Rectangle<int> (79, 0, 1, 30) })
-            EXPECT_TRUE (PixelProbe::allMatch (image, edge, rim)) << describe (state) << ", edge " << edge.toString();
+            EXPECT_TRUE (PixelProbe::allMatch (image, edge, rim)) << ButtonLookPaint::describe (state) << ", edge " << edge.toString();
     }
 }
 
@@ -236,7 +214,7 @@ TEST_F (PushButtonLooks, SlaveFrameShowsOnStateAndHover)
     // rounded would give 0xB2 where the frame needs 0xB3).
     VkBrindle_CLAF_SlaveButton look;
     TextButton button ("Slave");
-    prepare (button, look, 80, 30);
+    ButtonLookPaint::attach (button, look, 80, 30, colours);
     button.setColour (TextButton::buttonColourId, juce::Colours::transparentBlack);
 
     const auto onFrame = juce::Colour (0xB3F0F0F0u);   // textColourOnId at 0xB3
@@ -277,7 +255,7 @@ TEST_F (PushButtonLooks, CopyPasteCaptionInTheIndentedAreaAtSeventyPercentInWhol
     for (auto c : cases)
     {
         TextButton button ("Push");
-        prepare (button, look, c.w, c.h);
+        ButtonLookPaint::attach (button, look, c.w, c.h, colours);
         button.setConnectedEdges (c.connectedLeft ? juce::Button::ConnectedOnLeft : 0);
 
         for (auto state : { idle, downArgument, downState })
@@ -286,7 +264,7 @@ TEST_F (PushButtonLooks, CopyPasteCaptionInTheIndentedAreaAtSeventyPercentInWhol
                                          juce::Justification::centred, 1, 0.1f, textOff };
             EXPECT_TRUE (TextMatch::matches (ButtonLookPaint::paint (look, button, state), caption,
                                              ButtonLookPaint::background (look, button, state), 2, button.getLocalBounds()))
-                << c.w << "x" << c.h << " connected " << c.connectedLeft << ", " << describe (state);
+                << c.w << "x" << c.h << " connected " << c.connectedLeft << ", " << ButtonLookPaint::describe (state);
         }
     }
 }
@@ -295,16 +273,16 @@ TEST_F (PushButtonLooks, CopyPasteAtRestIsOnlyAFrameAndFillsWhilePressed)
 {
     VkCLAF_CopyPastePushButton look;
     TextButton button ("Push");
-    prepare (button, look, 60, 20);
+    ButtonLookPaint::attach (button, look, 60, 20, colours);
 
     for (auto state : { idle, overArgument, downState, toggledOn })
     {
         const auto rest = ButtonLookPaint::background (look, button, state);
-        EXPECT_TRUE (PixelProbe::allMatch (rest, { 0, 0, 60, 1 }, rim)) << describe (state);
-        EXPECT_TRUE (PixelProbe::allMatch (rest, { 0, 19, 60, 1 }, rim)) << describe (state);
-        EXPECT_TRUE (PixelProbe::allMatch (rest, { 0, 0, 1, 20 }, rim)) << describe (state);
-        EXPECT_TRUE (PixelProbe::allMatch (rest, { 59, 0, 1, 20 }, rim)) << describe (state);
-        EXPECT_TRUE (PixelProbe::allMatch (rest, { 1, 1, 58, 18 }, juce::Colours::transparentBlack)) << describe (state);
+        EXPECT_TRUE (PixelProbe::allMatch (rest, { 0, 0, 60, 1 }, rim)) << ButtonLookPaint::describe (state);
+        EXPECT_TRUE (PixelProbe::allMatch (rest, { 0, 19, 60, 1 }, rim)) << ButtonLookPaint::describe (state);
+        EXPECT_TRUE (PixelProbe::allMatch (rest, { 0, 0, 1, 20 }, rim)) << ButtonLookPaint::describe (state);
+        EXPECT_TRUE (PixelProbe::allMatch (rest, { 59, 0, 1, 20 }, rim)) << ButtonLookPaint::describe (state);
+        EXPECT_TRUE (PixelProbe::allMatch (rest, { 1, 1, 58, 18 }, juce::Colours::transparentBlack)) << ButtonLookPaint::describe (state);
     }
 
     EXPECT_TRUE (PixelProbe::allMatch (ButtonLookPaint::background (look, button, downArgument), { 0, 0, 60, 20 }, onFace));

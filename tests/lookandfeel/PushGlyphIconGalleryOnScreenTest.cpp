@@ -16,6 +16,7 @@
 #include "lookandfeel/VkCLAF_MidiPanicButton.h"
 #include "lookandfeel/VkCLAF_SaveButton.h"
 #include "lookandfeel/VkCLAF_UndoRedoButton.h"
+#include "support/gui/ButtonLookPaint.h"
 #include "support/gui/GallerySheet.h"
 #include "support/gui/OffscreenRender.h"
 #include "support/gui/OnScreenFixture.h"
@@ -63,12 +64,9 @@ protected:
         auto button = std::make_unique<TextButton> (s.name, juce::String());
         button->setButtonText (s.text);
         button->setComponentID (s.name);
-        button->setSize (s.w, s.h);
-        button->setLookAndFeel (s.look);
-        button->setColour (TextButton::buttonColourId, juce::Colour (0xFF3A3F47u));
-        button->setColour (TextButton::buttonOnColourId, juce::Colour (0xFFE8A33Du));
-        button->setColour (TextButton::textColourOffId, juce::Colour (0xFFD0D0D0u));
-        button->setColour (TextButton::textColourOnId, juce::Colour (0xFF1A1A1Au));
+        ButtonLookPaint::attach (*button, *s.look, s.w, s.h,
+                                 { juce::Colour (0xFF3A3F47u), juce::Colour (0xFFE8A33Du),
+                                   juce::Colour (0xFFD0D0D0u), juce::Colour (0xFF1A1A1Au) });
         return button;
     }
 

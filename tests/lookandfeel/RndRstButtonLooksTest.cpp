@@ -11,6 +11,7 @@
 namespace
 {
 using State = ButtonLookPaint::State;
+using namespace ButtonLookPaint::States;
 using juce::TextButton;
 
 const juce::Colour body (0xFF404040u);      // buttonColourId
@@ -18,28 +19,13 @@ const juce::Colour onFace (0xFFE0A020u);    // buttonOnColourId
 const juce::Colour textOff (0xFF20C040u);   // textColourOffId
 const juce::Colour textOn (0xFFF0F0F0u);    // textColourOnId
 const juce::Colour ground (0xFF121212u);
-
-const State idle {};
-const State overArgument { true, false, false, false };
-const State downArgument { false, true, false, false };
-const State downState { false, false, true, false };
-const State toggledOn { false, false, false, true };
+const ButtonLookPaint::Colours colours { body, onFace, textOff, textOn };
 
 class RndRstButtonLooks : public ::testing::Test
 {
 protected:
     VkBrindle_CLAF_Common fonts;
     ScopedDefaultLook installed { fonts };
-
-    static void prepare (TextButton& button, juce::LookAndFeel& look, int w, int h)
-    {
-        button.setSize (w, h);
-        button.setLookAndFeel (&look);
-        button.setColour (TextButton::buttonColourId, body);
-        button.setColour (TextButton::buttonOnColourId, onFace);
-        button.setColour (TextButton::textColourOffId, textOff);
-        button.setColour (TextButton::textColourOnId, textOn);
-    }
 };
 
 // Lane toggles
@@ -56,7 +42,7 @@ TEST_F (RndRstButtonLooks, LaneToggleFaceInsetIsFivePercentOfTheWidthAndEightOfT
     for (auto c : cases)
     {
         TextButton button ("R");
-        prepare (button, look, c.w, c.h);
+        ButtonLookPaint::attach (button, look, c.w, c.h, colours);
         const auto image = ButtonLookPaint::background (look, button);
         const auto f = c.face;
 
@@ -73,7 +59,7 @@ TEST_F (RndRstButtonLooks, LaneToggleFaceFollowsThePressedArgumentAndCaptionTheD
     // The hover argument is not its hover source (the pointer is, on screen).
     VkBrindle_CLAF_PanelRndRstButton look;
     TextButton button ("R");
-    prepare (button, look, 40, 20);
+    ButtonLookPaint::attach (button, look, 40, 20, colours);
 
     const struct { const char* what; State state; juce::Colour face, caption; } cases[] = {
         { "idle", idle, body, textOff },
@@ -122,7 +108,7 @@ TEST_F (RndRstButtonLooks, StepButtonBodyFollowsDownStateHoverAndName)
     {
         TextButton button (c.name, {});
         button.setButtonText ("R");
-        prepare (button, look, 30, 20);
+        ButtonLookPaint::attach (button, look, 30, 20, colours);
 
         // The framework's path fill leaves the last column a little translucent.
         const auto image = ButtonLookPaint::background (look, button, c.state);
@@ -139,7 +125,7 @@ TEST_F (RndRstButtonLooks, StepButtonCaptionIsIndentedForBothNamesAndDrawnInEver
         {
             TextButton button (name, {});
             button.setButtonText ("C");
-            prepare (button, look, 30, 20);
+            ButtonLookPaint::attach (button, look, 30, 20, colours);
 
             // 0.85 * 20 = 17 px; indents min (roundToInt (10.2), 2 + 10 / 2) = 7.
             const ExpectedText caption { "C", juce::Font ("Robot Bold", 17.0f, juce::Font::bold), { 7, 4, 16, 12 },
@@ -155,7 +141,7 @@ TEST_F (RndRstButtonLooks, StepButtonTooNarrowForItsIndentsHasNoCaption)
     VkBrindle_CLAF_RndRstButton look;
     TextButton button ("RndRst Button", {});
     button.setButtonText ("R");
-    prepare (button, look, 8, 12);
+    ButtonLookPaint::attach (button, look, 8, 12, colours);
 
     EXPECT_EQ (PixelProbe::inkCount (ButtonLookPaint::text (look, button, idle)), 0);
     EXPECT_EQ (PixelProbe::inkCount (ButtonLookPaint::text (look, button, downState)), 0);

@@ -21,6 +21,25 @@ juce::Image draw (int w, int h, juce::LookAndFeel& look, juce::TextButton& butto
 }
 } // namespace
 
+const char* describe (const State& s)
+{
+    return s.overArgument ? "hover argument"
+         : s.downArgument ? "pressed argument"
+         : s.downState    ? "down state"
+         : s.on           ? "on"
+                          : "idle";
+}
+
+void attach (juce::TextButton& button, juce::LookAndFeel& look, int w, int h, const Colours& colours)
+{
+    button.setSize (w, h);
+    button.setLookAndFeel (&look);
+    button.setColour (juce::TextButton::buttonColourId, colours.button);
+    button.setColour (juce::TextButton::buttonOnColourId, colours.buttonOn);
+    button.setColour (juce::TextButton::textColourOffId, colours.textOff);
+    button.setColour (juce::TextButton::textColourOnId, colours.textOn);
+}
+
 void apply (juce::TextButton& button, State state)
 {
     button.setToggleState (state.on, juce::dontSendNotification);

@@ -26,6 +26,33 @@ struct State
 
 inline constexpr juce::uint32 decoy = 0xFFFF00FF;
 
+/** Each headless state source alone (`using namespace ButtonLookPaint::States;`). */
+namespace States
+{
+inline const State idle {};
+inline const State overArgument { true, false, false, false };
+inline const State downArgument { false, true, false, false };
+inline const State downState { false, false, true, false };
+inline const State toggledOn { false, false, false, true };
+} // namespace States
+
+/** "idle", "hover argument", "pressed argument", "down state" or "on": the
+    first source set, for messages. */
+const char* describe (const State& state);
+
+/** The colours an owner sets on a button. */
+struct Colours
+{
+    juce::Colour button;     // buttonColourId
+    juce::Colour buttonOn;   // buttonOnColourId
+    juce::Colour textOff;    // textColourOffId
+    juce::Colour textOn;     // textColourOnId
+};
+
+/** Sizes the button to w x h, attaches the look (colours not set on the
+    button fall back on it) and sets the colours on the button. */
+void attach (juce::TextButton& button, juce::LookAndFeel& look, int w, int h, const Colours& colours);
+
 /** Sets the button's toggle state and state as given; leaves them so. */
 void apply (juce::TextButton& button, State state);
 
