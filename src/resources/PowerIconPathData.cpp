@@ -41,7 +41,7 @@ void addRing (juce::Path& p)
     p.startNewSubPath (onRing (outerRadius, start));
     addArcThrough (p, centreX, centreY, outerRadius, outerRadius, { start, pi / 2.0f, pi, 1.5f * pi, end });
 
-    // Each end is a half circle that bulges on along the ring.
+    // Each end is closed by a half circle bulging out past it.
     const auto endCap = onRing (midRadius, end);
     p.addCentredArc (endCap.x, endCap.y, capRadius, capRadius, 0.0f, end, end + pi, false);
     p.addCentredArc (centreX, centreY, innerRadius, innerRadius, 0.0f, end, start, false);

@@ -5,8 +5,8 @@ namespace
 constexpr float size = 512.0f;
 constexpr float cornerRadius = 60.271f;
 
-// Handle length of a cubic quarter circle, as a fraction of the radius. The
-// handles lie on the tangents, so the corners keep the bounds at the square.
+// Handle length of a cubic quarter circle of that radius. The handles lie on
+// the tangents, so the corners keep the bounds at the square.
 constexpr float handle = 0.5522848f * cornerRadius;
 } // namespace
 
@@ -44,7 +44,7 @@ juce::Path SaveIconPathData::create()
     // window's corner (120.811, 446.532) through (195.811, 521.532) and
     // (289.826, 521.532) to (364.826, 596.532). It is meant to paint nothing,
     // but an open run still leaves unbalanced edges to the rasteriser, which
-    // then paints a faint line wherever a pixel row holds both of its slopes.
+    // then paints a line wherever one pixel row holds both of its slopes.
     // Its only effect that counts is on the bounds, through its lowest point,
     // so that point is kept alone: it stretches the bounds and has no edges.
     p.startNewSubPath (364.826f, 596.532f);
