@@ -5,6 +5,7 @@
 #include "lookandfeel/VkBrindle_CLAF_SetAllKnobButton.h"
 #include "lookandfeel/VkCLAF_MidiMuteButton.h"
 #include "support/gui/ButtonLookPaint.h"
+#include "support/gui/ImageDiff.h"
 #include "support/gui/OffscreenRender.h"
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
@@ -197,18 +198,6 @@ juce::Image expectedSetAll (const SetAllSymbol& s, juce::Colour colour)
     });
 }
 
-int differingPixels (const juce::Image& a, const juce::Image& b)
-{
-    int n = 0;
-
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (PixelProbe::isInk (a.getPixelAt (x, y), b.getPixelAt (x, y), 2))
-                ++n;
-
-    return n;
-}
-
 TEST_F (GlyphButtonLooks, SetAllDrawsTheSymbolOfItsComponentName)
 {
     VkBrindle_CLAF_SetAllKnobButton look;
@@ -221,7 +210,7 @@ TEST_F (GlyphButtonLooks, SetAllDrawsTheSymbolOfItsComponentName)
 
         const auto drawn = ButtonLookPaint::text (look, button);
         EXPECT_GT (PixelProbe::inkCount (drawn), 20) << s.name;
-        EXPECT_EQ (differingPixels (drawn, expectedSetAll (s, setAllColour)), 0) << s.name;
+        EXPECT_TRUE (ImageDiff::same (drawn, expectedSetAll (s, setAllColour), 2)) << s.name;
     }
 }
 
@@ -276,6 +265,7 @@ TEST_F (GlyphButtonLooks, SetAllSymbolKeepsButtonColourForEveryHeadlessSource)
     ButtonLookPaint::attach (button, look, 25, 20, colours);
 
     for (auto state : { idle, overArgument, downArgument, downState, State { false, false, false, true } })
-        EXPECT_EQ (differingPixels (ButtonLookPaint::text (look, button, state), expectedSetAll (setAllSymbols[1], setAllColour)), 0);
+        EXPECT_TRUE (ImageDiff::same (ButtonLookPaint::text (look, button, state), expectedSetAll (setAllSymbols[1], setAllColour), 2))
+            << ButtonLookPaint::describe (state);
 }
 } // namespace

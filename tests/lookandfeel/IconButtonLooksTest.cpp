@@ -7,6 +7,7 @@
 #include "resources/PowerIconPathData.h"
 #include "support/gui/ButtonLookPaint.h"
 #include "support/gui/ColourCount.h"
+#include "support/gui/ImageDiff.h"
 #include "support/gui/OffscreenRender.h"
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
@@ -211,10 +212,7 @@ TEST_F (IconButtonLooks, PowerIconHasAFixedSizeNearTheTopLeftWhateverTheButtonSi
                 g.setColour (on ? lit : dark);
                 g.fillPath (PowerIconPathData::create(), juce::AffineTransform::scale (0.04f).translated (3.0f, 3.4f));
             });
-            for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size; ++x)
-                    ASSERT_EQ (icon.getPixelAt (x, y).getAlpha(), expected.getPixelAt (x, y).getAlpha())
-                        << what << ": the icon at 0.04 of its design size, moved by (3, 3.4); pixel (" << x << ", " << y << ")";
+            EXPECT_TRUE (ImageDiff::same (icon, expected)) << what << ": the icon at 0.04 of its design size, moved by (3, 3.4)";
 
             const struct { const char* part; int x, y; bool filled; } probes[] = {
                 { "bottom of the ring", 13, 21, true },
