@@ -60,11 +60,11 @@ foreach(area_dir IN LISTS VKB_TEST_AREAS)
         PROPERTIES LABELS onscreen RUN_SERIAL TRUE)
 endforeach()
 
-# Benchmarks.
+# Benchmarks (the looks' repaints among them, hence the drawn library).
 file(GLOB VKB_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 if(VKB_BENCH_SOURCES)
     add_executable(vkb_bench ${VKB_BENCH_SOURCES})
-    target_link_libraries(vkb_bench PRIVATE vkbrindle_core vkb_juce benchmark::benchmark_main)
+    target_link_libraries(vkb_bench PRIVATE vkbrindle_gui vkbrindle_core vkb_juce benchmark::benchmark_main)
     target_include_directories(vkb_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endif()
 

@@ -60,6 +60,7 @@ void VkBrindle_CLAF_Knob4::rebuild (const Placement& p)
     capSquare = LookHelpers::reducedClamped (ringSquare, capInset, capInset);
 
     shadow.offset = { (int) (0.1f * b), (int) (0.15f * b) };
+    renderShadow();
 
     // Both gradients start at the slider's top-left corner, not the body's.
     shading = juce::ColourGradient (juce::Colour (shadingCentre), b * 0.5f, b * 0.5f,
@@ -73,6 +74,25 @@ void VkBrindle_CLAF_Knob4::rebuild (const Placement& p)
 
     pointerLength = 0.17f * r;
     pointerWidth = 0.12f * 2.0f * r;
+}
+
+void VkBrindle_CLAF_Knob4::renderShadow()
+{
+    // Blurring is most of a repaint's cost, and the shadow is the same on
+    // every one: it is drawn once, over the area the framework's drop shadow
+    // covers, and laid over the track on each paint.
+    shadowImage = {};
+
+    if (shadowPath.isEmpty())
+        return;
+
+    const auto area = (shadowPath.getBounds().getSmallestIntegerContainer() + shadow.offset).expanded (shadow.radius + 1);
+    shadowOrigin = area.getPosition();
+    shadowImage = juce::Image (juce::Image::ARGB, area.getWidth(), area.getHeight(), true);
+
+    juce::Graphics g (shadowImage);
+    g.setOrigin (-shadowOrigin);
+    shadow.drawForPath (g, shadowPath);
 }
 
 void VkBrindle_CLAF_Knob4::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
@@ -95,8 +115,11 @@ void VkBrindle_CLAF_Knob4::drawRotarySlider (juce::Graphics& g, int x, int y, in
 
     const auto capColour = slider.findColour (juce::Slider::thumbColourId);
 
-    if (! shadowPath.isEmpty())
-        shadow.drawForPath (g, shadowPath);
+    if (shadowImage.isValid())
+    {
+        g.setOpacity (1.0f);   // an image is drawn at the current colour's alpha
+        g.drawImageAt (shadowImage, shadowOrigin.x, shadowOrigin.y);
+    }
 
     g.setColour (Colour (bodyColour));
     g.fillPath (bodyPath);

@@ -12,7 +12,8 @@
 
     Everything that depends only on the knob's placement is kept between paints
     and rebuilt when the drawing area (x, y, width, height) or the slider's own
-    size changes; a repaint builds only the pointer. One look object serves one
+    size changes, the blurred drop shadow included; a repaint builds only the
+    pointer. One look object serves one
     knob. A knob of width 0 draws nothing. Message thread only. */
 class VkBrindle_CLAF_Knob4 : public VkBrindle_CLAF_Common
 {
@@ -36,6 +37,7 @@ private:
     };
 
     void rebuild (const Placement&);
+    void renderShadow();
 
     // The track keeps its span whatever rotary angles the slider uses.
     const float trackStartAngle;
@@ -49,6 +51,8 @@ private:
     juce::Path trackPath, bodyPath, shadowPath;
     juce::Rectangle<float> ringSquare, capSquare;
     juce::DropShadow shadow;
+    juce::Image shadowImage;   // the shadow as drawn onto nothing, to be laid over
+    juce::Point<int> shadowOrigin;
     juce::ColourGradient shading, sheen;
     float pointerLength = 0.0f, pointerWidth = 0.0f;
     juce::Rectangle<int> captionArea;

@@ -170,7 +170,7 @@ TEST_F (StepKnobLook, FixedPartsAreDrawnInOrderWithExactColoursAndFromTheSliders
 
     const struct { Kind kind; juce::uint32 colour; juce::Rectangle<float> bounds; } solid[] = {
         { Kind::path, trackColour.getARGB(), { 13.0f, 3.0f, 74.0f, 37.0f * (1.0f + std::cos (0.25f * pi)) } },
-        { Kind::image, 0x7F000000, {} },
+        {},
         { Kind::path, 0xFF2A2A2A, body },
         {},
         {},
@@ -179,7 +179,7 @@ TEST_F (StepKnobLook, FixedPartsAreDrawnInOrderWithExactColoursAndFromTheSliders
         { Kind::path, 0xFFFFFFFF, {} },
     };
 
-    for (size_t i : { 0u, 1u, 2u, 5u, 6u, 7u })
+    for (size_t i : { 0u, 2u, 5u, 6u, 7u })
     {
         const auto& f = rec.fills[i];
         SCOPED_TRACE ("fill " + std::to_string (i));
@@ -196,9 +196,23 @@ TEST_F (StepKnobLook, FixedPartsAreDrawnInOrderWithExactColoursAndFromTheSliders
         }
     }
 
-    // Shadow: the smaller ellipse moved by (trunc (0.1 b), trunc (0.15 b)) = (5, 8), then blurred.
-    EXPECT_NEAR (rec.fills[1].bounds.getCentreX(), 55.0f, 1.0f);
-    EXPECT_NEAR (rec.fills[1].bounds.getCentreY(), 48.0f, 1.0f);
+    // Shadow: the smaller ellipse moved by (trunc (0.1 b), trunc (0.15 b)) =
+    // (5, 8) and blurred, black at alpha 0x7F where the blur leaves it whole.
+    const auto& shadow = rec.fills[1];
+    EXPECT_EQ (shadow.kind, Kind::image);
+    EXPECT_NEAR (shadow.bounds.getCentreX(), 55.0f, 1.0f);
+    EXPECT_NEAR (shadow.bounds.getCentreY(), 48.0f, 1.0f);
+    ASSERT_TRUE (shadow.image.isValid());
+
+    const auto shadowCentre = shadow.image.getBounds().getCentre();
+    juce::Colour strongest;
+    for (int y = 0; y < shadow.image.getHeight(); ++y)
+        for (int x = 0; x < shadow.image.getWidth(); ++x)
+            if (const auto c = shadow.image.getPixelAt (x, y); c.getAlpha() > strongest.getAlpha())
+                strongest = c;
+
+    EXPECT_EQ (PixelProbe::hex (strongest), PixelProbe::hex (juce::Colour (0x7F000000u)));
+    EXPECT_TRUE (PixelProbe::matches (shadow.image, shadowCentre.x, shadowCentre.y, juce::Colour (0x7F000000u)));
 
     const struct { size_t index; bool radial; juce::uint32 from, to; juce::Point<float> p1, p2; } gradients[] = {
         { 3, true, 0xB34D4D4D, 0xB3212121, { b / 2, b / 2 }, { b / 2, b } },

@@ -44,7 +44,7 @@ public:
     // as an alpha clip filled by a rectangle: noted as one image fill.
     void clipToImageAlpha (const juce::Image& image, const juce::AffineTransform& t) override
     {
-        imageClip = image.getBounds().toFloat().transformedBy (t);
+        imageClip = { image, image.getBounds().toFloat().transformedBy (t) };
         LowLevelGraphicsSoftwareRenderer::clipToImageAlpha (image, t);
     }
 
@@ -74,7 +74,7 @@ public:
 
     void drawImage (const juce::Image& image, const juce::AffineTransform& t) override
     {
-        note (Fill::Kind::image, image.getBounds().toFloat().transformedBy (t));
+        fills.push_back ({ Fill::Kind::image, current, image.getBounds().toFloat().transformedBy (t), image });
         LowLevelGraphicsSoftwareRenderer::drawImage (image, t);
     }
 
@@ -88,16 +88,22 @@ private:
     void note (Fill::Kind kind, juce::Rectangle<float> bounds)
     {
         if (imageClip.has_value() && kind == Fill::Kind::rectangle)
-            fills.push_back ({ Fill::Kind::image, current, *imageClip });
+            fills.push_back ({ Fill::Kind::image, current, imageClip->bounds, imageClip->image });
         else
-            fills.push_back ({ kind, current, bounds });
+            fills.push_back ({ kind, current, bounds, {} });
     }
 
     std::vector<Fill>& fills;
     juce::FillType current;
-    std::optional<juce::Rectangle<float>> imageClip;
+    struct ImageClip
+    {
+        juce::Image image;
+        juce::Rectangle<float> bounds;
+    };
+
+    std::optional<ImageClip> imageClip;
     std::vector<juce::FillType> saved;
-    std::vector<std::optional<juce::Rectangle<float>>> savedImageClips;
+    std::vector<std::optional<ImageClip>> savedImageClips;
 };
 } // namespace
 

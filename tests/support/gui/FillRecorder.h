@@ -32,6 +32,7 @@ struct Fill
     Kind kind;
     juce::FillType fill;
     juce::Rectangle<float> bounds;
+    juce::Image image;   // for images: what was drawn (the alpha mask, when drawn through the fill)
 };
 
 struct Recording
