@@ -73,35 +73,41 @@ TEST_F (StepLedLook, InsetTakesTheButtonsOnOrOffColourInsideADarkBox)
 
 TEST_F (StepLedLook, InsetIsDrawnAtAlphaFDWhateverTheOwnersAlpha)
 {
-    const struct { bool on; juce::uint8 ownerAlpha; } cases[] = {
-        { true, 0x00 }, { true, 0x80 }, { true, 0xFF }, { false, 0x00 }, { false, 0xFF },
+    // The inset is the box scaled by 0.86 x 0.7 about (trunc (w / 2), trunc (h / 2)).
+    const struct { bool on; juce::uint8 ownerAlpha; int w, h; juce::Rectangle<float> inset; } cases[] = {
+        { true, 0x00, 20, 10, { 1.4f, 1.5f, 17.2f, 7.0f } },
+        { true, 0x80, 20, 10, { 1.4f, 1.5f, 17.2f, 7.0f } },
+        { true, 0xFF, 20, 10, { 1.4f, 1.5f, 17.2f, 7.0f } },
+        { false, 0x00, 20, 10, { 1.4f, 1.5f, 17.2f, 7.0f } },
+        { false, 0xFF, 25, 15, { 1.68f, 2.1f, 21.5f, 10.5f } },
     };
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (juce::String (c.on ? "on" : "off") + " owner alpha " + juce::String (c.ownerAlpha));
+        SCOPED_TRACE (juce::String (c.on ? "on" : "off") + " owner alpha " + juce::String (c.ownerAlpha) + " "
+                      + juce::String (c.w) + "x" + juce::String (c.h));
         const auto owner = (c.on ? onColour : offColour);
         led.setColour (c.on ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId,
                        owner.withAlpha (c.ownerAlpha));
         led.setToggleState (c.on, juce::dontSendNotification);
-        led.setSize (20, 10);
+        led.setSize (c.w, c.h);
 
-        const auto rec = FillRecorder::call (20, 10, [&] (juce::Graphics& g) {
+        const auto rec = FillRecorder::call (c.w, c.h, [&] (juce::Graphics& g) {
             look.drawButtonBackground (g, led, juce::Colours::red, false, false);
         });
 
         ASSERT_EQ (rec.fills.size(), 2u);
         EXPECT_EQ (PixelProbe::hex (rec.fills[0].fill.colour), PixelProbe::hex (box));
-        EXPECT_EQ (rec.fills[0].bounds, juce::Rectangle<float> (0.0f, 0.0f, 20.0f, 10.0f));
+        EXPECT_EQ (rec.fills[0].bounds, juce::Rectangle<float> ((float) c.w, (float) c.h));
         EXPECT_EQ (PixelProbe::hex (rec.fills[1].fill.colour), PixelProbe::hex (owner.withAlpha ((juce::uint8) 0xFD)));
 
         const auto inset = rec.fills[1].bounds;
-        EXPECT_NEAR (inset.getX(), 1.4f, 0.01f);
-        EXPECT_NEAR (inset.getY(), 1.5f, 0.01f);
-        EXPECT_NEAR (inset.getRight(), 18.6f, 0.01f);
-        EXPECT_NEAR (inset.getBottom(), 8.5f, 0.01f);
+        EXPECT_NEAR (inset.getX(), c.inset.getX(), 0.01f);
+        EXPECT_NEAR (inset.getY(), c.inset.getY(), 0.01f);
+        EXPECT_NEAR (inset.getRight(), c.inset.getRight(), 0.01f);
+        EXPECT_NEAR (inset.getBottom(), c.inset.getBottom(), 0.01f);
 
-        EXPECT_TRUE (PixelProbe::matches (rec.image, 10, 5, lit (owner), 1));
+        EXPECT_TRUE (PixelProbe::matches (rec.image, c.w / 2, c.h / 2, lit (owner), 1));
     }
 }
 
