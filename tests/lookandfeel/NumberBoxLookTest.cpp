@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lookandfeel/VKBrindle_LookAndFeel_NumbBox.h"
+#include "lookandfeel/VkBrindle_CLAF_NoteDispLabel2.h"
 #include "lookandfeel/VkBrindle_CLAF_NumbBox2.h"
 #include "support/gui/ImageDiff.h"
 #include "support/gui/OffscreenRender.h"
@@ -166,40 +167,9 @@ TEST_F (SetAllBoxLook, DisabledBoxDrawsTheSameWithAOnePixelFrame)
     EXPECT_TRUE (PixelProbe::allMatch (enabled, { 1, 1, 4, 18 }, juce::Colours::transparentBlack));
 }
 
-// The three number-label looks draw the same while the label's editor is
-// open (the editor paints over them).
-class NumberLabelEditing : public ::testing::Test
-{
-protected:
-    template <typename Look>
-    static void drawsTheSameWhileEdited (const char* lookName)
-    {
-        SCOPED_TRACE (lookName);
-        BoxParts<Look> parts;
-        auto& box = parts.box;
-        box.setText ("64", juce::dontSendNotification);
-        box.setEditable (true);
-
-        const auto draw = [&] {
-            return OffscreenRender::call (60, 20, [&] (juce::Graphics& g) { parts.look.drawLabel (g, box); });
-        };
-
-        const auto idle = draw();
-        box.showEditor();
-        ASSERT_TRUE (box.isBeingEdited());
-        EXPECT_TRUE (ImageDiff::same (draw(), idle));
-        box.hideEditor (true);
-    }
-};
-
-TEST_F (NumberLabelEditing, LooksIgnoreAnOpenEditor)
-{
-    drawsTheSameWhileEdited<VKBrindle_LookAndFeel_NumbBox> ("number box");
-    drawsTheSameWhileEdited<VkBrindle_CLAF_NumbBox2> ("set-all box");
-}
-
-// Hover is the framework's own only with a real pointer.
-class NumberBoxOnScreen : public OnScreenFixture
+// Hover is the framework's own only with a real pointer, and a label's editor
+// opens only on a label that is showing.
+class NumberLabelOnScreen : public OnScreenFixture
 {
 protected:
     template <typename Look>
@@ -226,11 +196,42 @@ protected:
         moveAway();
         parts.parent.removeFromDesktop();
     }
+
+    // The editor paints over the label; the look draws the same under it.
+    template <typename Look>
+    void drawsTheSameWhileEdited (const char* lookName)
+    {
+        SCOPED_TRACE (lookName);
+        BoxParts<Look> parts;
+        auto& box = parts.box;
+        box.setName ("noteDisp");
+        box.setText ("64", juce::dontSendNotification);
+        box.setEditable (true);
+        showOnDesktop (parts.parent);
+
+        const auto draw = [&] {
+            return OffscreenRender::call (60, 20, [&] (juce::Graphics& g) { parts.look.drawLabel (g, box); });
+        };
+
+        const auto idle = draw();
+        box.showEditor();
+        ASSERT_TRUE (box.isBeingEdited());
+        EXPECT_TRUE (ImageDiff::same (draw(), idle));
+        box.hideEditor (true);
+        parts.parent.removeFromDesktop();
+    }
 };
 
-TEST_F (NumberBoxOnScreen, FrameIsFourPixelsOnlyOnTheStepBoxUnderThePointer)
+TEST_F (NumberLabelOnScreen, FrameIsFourPixelsOnlyOnTheStepBoxUnderThePointer)
 {
     frameUnderThePointer<VKBrindle_LookAndFeel_NumbBox> ("number box", 4);
     frameUnderThePointer<VkBrindle_CLAF_NumbBox2> ("set-all box", 1);
+}
+
+TEST_F (NumberLabelOnScreen, LooksIgnoreAnOpenEditor)
+{
+    drawsTheSameWhileEdited<VKBrindle_LookAndFeel_NumbBox> ("number box");
+    drawsTheSameWhileEdited<VkBrindle_CLAF_NumbBox2> ("set-all box");
+    drawsTheSameWhileEdited<VkBrindle_CLAF_NoteDispLabel2> ("value display");
 }
 } // namespace
