@@ -208,6 +208,7 @@ protected:
         box.setText ("64", juce::dontSendNotification);
         box.setEditable (true);
         showOnDesktop (parts.parent);
+        moveAway();   // the step box's frame follows the pointer
 
         const auto draw = [&] {
             return OffscreenRender::call (60, 20, [&] (juce::Graphics& g) { parts.look.drawLabel (g, box); });
@@ -215,9 +216,14 @@ protected:
 
         const auto idle = draw();
         box.showEditor();
+        pumpMessages (20);
         ASSERT_TRUE (box.isBeingEdited());
-        EXPECT_TRUE (ImageDiff::same (draw(), idle));
+        const auto edited = draw();
         box.hideEditor (true);
+        pumpMessages (20);
+
+        EXPECT_TRUE (ImageDiff::same (edited, idle));
+        EXPECT_TRUE (ImageDiff::same (draw(), idle)) << "after the editor closed";
         parts.parent.removeFromDesktop();
     }
 };
