@@ -1,0 +1,77 @@
+#include "lookandfeel/VkBrindle_CLAF_TabButton.h"
+
+#include "lookandfeel/LookHelpers.h"
+#include "lookandfeel/TabButtonCaption.h"
+
+VkBrindle_CLAF_TabButton::VkBrindle_CLAF_TabButton()
+{
+    using namespace juce;
+
+    // The base's first eleven entries again, same values: this look's table
+    // stays equal to the base's even if the base's defaults move.
+    static constexpr struct { int id; uint32 argb; } baseColours[] = {
+        { TreeView::selectedItemBackgroundColourId, 0x301111EE },
+        { TextButton::buttonColourId,               0xFFEEEEFF },
+        { TextButton::buttonOnColourId,             0xFF000000 },
+        { ComboBox::buttonColourId,                 0xFFEEEEFF },
+        { TextEditor::outlineColourId,              0x00000000 },
+        { TabbedButtonBar::tabOutlineColourId,      0x66000000 },
+        { TabbedComponent::outlineColourId,         0x66000000 },
+        { Slider::trackColourId,                    0xBBFFFFFF },
+        { Slider::thumbColourId,                    0xFFDDDDFF },
+        { BubbleComponent::backgroundColourId,      0xEEEEEEDD },
+        { ScrollBar::thumbColourId,                 0x21000000 },
+    };
+
+    for (auto c : baseColours)
+        setColour (c.id, Colour (c.argb));
+}
+
+void VkBrindle_CLAF_TabButton::drawButtonBackground (juce::Graphics& g, juce::Button& button,
+                                                     const juce::Colour& backgroundColour, bool isMouseOverButton,
+                                                     bool isButtonDown)
+{
+    auto base = backgroundColour.withMultipliedSaturation (button.hasKeyboardFocus (true) ? 1.3f : 0.9f)
+                    .withMultipliedAlpha (button.isEnabled() ? 0.9f : 0.5f);
+
+    if (isButtonDown)
+        base = base.contrasting (0.2f);
+    else if (isMouseOverButton)
+        base = base.contrasting (0.1f);
+
+    const auto width = (float) button.getWidth() - 1.0f;
+    const auto height = (float) button.getHeight() - 1.0f;
+
+    if (width <= 0.0f || height <= 0.0f)
+        return;
+
+    const auto left = button.isConnectedOnLeft();
+    const auto right = button.isConnectedOnRight();
+    const auto top = button.isConnectedOnTop();
+    const auto bottom = button.isConnectedOnBottom();
+
+    juce::Path outline;
+    outline.addRoundedRectangle (0.5f, 0.5f, width, height, 4.0f, 4.0f,
+                                 ! (left || top), ! (right || top), ! (left || bottom), ! (right || bottom));
+
+    g.setGradientFill (juce::ColourGradient::vertical (base.brighter (0.05f), 0.0f, base.darker (0.1f), height));
+    g.fillPath (outline);
+
+    const auto alpha = base.getFloatAlpha();
+    const auto brightness = base.getBrightness();
+
+    g.setColour (LookHelpers::withAlphaFraction (juce::Colours::white, 0.4f * alpha * brightness * brightness));
+    g.strokePath (outline, juce::PathStrokeType (1.0f),
+                  juce::AffineTransform::translation (0.0f, 1.0f).scaled (1.0f, (height - 1.6f) / height));
+
+    g.setColour (LookHelpers::withAlphaFraction (juce::Colours::black, 0.4f * alpha));
+    g.strokePath (outline, juce::PathStrokeType (1.0f));
+}
+
+void VkBrindle_CLAF_TabButton::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
+{
+    const auto colour = button.getToggleState() ? juce::LookAndFeel::findColour (juce::TextButton::textColourOnId)
+                                                : juce::Colour (captionOffColour);
+
+    TabButtonCaption::draw (g, button, "Robot Bold", colour);
+}
