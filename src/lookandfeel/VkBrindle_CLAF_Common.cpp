@@ -1,27 +1,35 @@
 #include "lookandfeel/VkBrindle_CLAF_Common.h"
 
+#include <iterator>
+
+namespace
+{
+// Set in this order, over the framework's V3 defaults.
+constexpr struct { int id; juce::uint32 argb; } ownColours[] = {
+    { juce::TreeView::selectedItemBackgroundColourId, 0x301111EE },
+    { juce::TextButton::buttonColourId,               0xFFEEEEFF },
+    { juce::TextButton::buttonOnColourId,             0xFF000000 },
+    { juce::ComboBox::buttonColourId,                 0xFFEEEEFF },
+    { juce::TextEditor::outlineColourId,              0x00000000 },
+    { juce::TabbedButtonBar::tabOutlineColourId,      0x66000000 },
+    { juce::TabbedComponent::outlineColourId,         0x66000000 },
+    { juce::Slider::trackColourId,                    0xBBFFFFFF },
+    { juce::Slider::thumbColourId,                    0xFFDDDDFF },
+    { juce::BubbleComponent::backgroundColourId,      0xEEEEEEDD },
+    { juce::ScrollBar::thumbColourId,                 0x21000000 },   // grey 0.8 made contrasting: black, alpha 0x21
+    { juce::TooltipWindow::textColourId,              0xFF030303 },
+};
+} // namespace
+
 VkBrindle_CLAF_Common::VkBrindle_CLAF_Common()
 {
-    using namespace juce;
+    setOwnColours ((int) std::size (ownColours));
+}
 
-    // Set in this order, over the framework's V3 defaults.
-    static constexpr struct { int id; uint32 argb; } ownColours[] = {
-        { TreeView::selectedItemBackgroundColourId, 0x301111EE },
-        { TextButton::buttonColourId,               0xFFEEEEFF },
-        { TextButton::buttonOnColourId,             0xFF000000 },
-        { ComboBox::buttonColourId,                 0xFFEEEEFF },
-        { TextEditor::outlineColourId,              0x00000000 },
-        { TabbedButtonBar::tabOutlineColourId,      0x66000000 },
-        { TabbedComponent::outlineColourId,         0x66000000 },
-        { Slider::trackColourId,                    0xBBFFFFFF },
-        { Slider::thumbColourId,                    0xFFDDDDFF },
-        { BubbleComponent::backgroundColourId,      0xEEEEEEDD },
-        { ScrollBar::thumbColourId,                 0x21000000 },   // grey 0.8 made contrasting: black, alpha 0x21
-        { TooltipWindow::textColourId,              0xFF030303 },
-    };
-
-    for (auto c : ownColours)
-        setColour (c.id, Colour (c.argb));
+void VkBrindle_CLAF_Common::setOwnColours (int count)
+{
+    for (int i = 0; i < juce::jmin (count, (int) std::size (ownColours)); ++i)
+        setColour (ownColours[i].id, juce::Colour (ownColours[i].argb));
 }
 
 VkBrindle_CLAF_Common::~VkBrindle_CLAF_Common() = default;

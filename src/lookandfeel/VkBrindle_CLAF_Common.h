@@ -46,6 +46,10 @@ public:
     /** Note names for the looks that show notes; empty unless a subclass fills it. */
     juce::StringArray noteNames;
 
+protected:
+    /** Sets the first count of this look's own colour defaults again, in their order. */
+    void setOwnColours (int count);
+
 private:
     std::array<juce::Typeface::Ptr, EmbeddedFontTable::numKeys> typefaces;
     std::mutex typefaceMutex;

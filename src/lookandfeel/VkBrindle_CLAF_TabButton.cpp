@@ -5,26 +5,9 @@
 
 VkBrindle_CLAF_TabButton::VkBrindle_CLAF_TabButton()
 {
-    using namespace juce;
-
-    // The base's first eleven entries again, same values: this look's table
-    // stays equal to the base's even if the base's defaults move.
-    static constexpr struct { int id; uint32 argb; } baseColours[] = {
-        { TreeView::selectedItemBackgroundColourId, 0x301111EE },
-        { TextButton::buttonColourId,               0xFFEEEEFF },
-        { TextButton::buttonOnColourId,             0xFF000000 },
-        { ComboBox::buttonColourId,                 0xFFEEEEFF },
-        { TextEditor::outlineColourId,              0x00000000 },
-        { TabbedButtonBar::tabOutlineColourId,      0x66000000 },
-        { TabbedComponent::outlineColourId,         0x66000000 },
-        { Slider::trackColourId,                    0xBBFFFFFF },
-        { Slider::thumbColourId,                    0xFFDDDDFF },
-        { BubbleComponent::backgroundColourId,      0xEEEEEEDD },
-        { ScrollBar::thumbColourId,                 0x21000000 },
-    };
-
-    for (auto c : baseColours)
-        setColour (c.id, Colour (c.argb));
+    // All but the tooltip text colour again, same values: this look's table
+    // equals the base's.
+    setOwnColours (11);
 }
 
 void VkBrindle_CLAF_TabButton::drawButtonBackground (juce::Graphics& g, juce::Button& button,
