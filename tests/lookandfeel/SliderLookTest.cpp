@@ -41,7 +41,7 @@ TEST (CtrlSliderLook, PaintsNothingForAnyValueColoursOrLinearStyle)
 {
     VkBrindle_CLAF_CtrlSlider look;
 
-    for (const auto style : { S::LinearHorizontal, S::LinearVertical, S::TwoValueHorizontal, S::ThreeValueVertical })
+    for (const auto style : { S::LinearHorizontal, S::LinearVertical, S::ThreeValueHorizontal, S::ThreeValueVertical })
     {
         LinearSlider s (look, 120, 30);
         s.slider.setSliderStyle (style);

@@ -67,7 +67,8 @@ TEST (TabsSlidersLabelsGallery, WritesTheSheet)
                     button.setToggleState (on, juce::dontSendNotification);
                     button.setSize (60, 24);
                     sheet.add (juce::String (look == &flat ? "flat " : "rounded ") + (on ? "on " : "off ") + text,
-                               OffscreenRender::call (60, 25, [&] (juce::Graphics& g) { button.paintEntireComponent (g, true); }));
+                               OffscreenRender::call (60, 25, [&] (juce::Graphics& g)
+                                                      { button.paintEntireComponent (g, true); }));
                     button.setLookAndFeel (nullptr);
                 }
     }
