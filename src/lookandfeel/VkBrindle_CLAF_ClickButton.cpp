@@ -3,6 +3,13 @@
 #include "lookandfeel/LookHelpers.h"
 #include "lookandfeel/ToggleFaceParts.h"
 
+VkBrindle_CLAF_ClickButton::VkBrindle_CLAF_ClickButton()
+{
+    // All but the tooltip text colour again, same values: the caption reads
+    // this look's own table.
+    setOwnColours (11);
+}
+
 void VkBrindle_CLAF_ClickButton::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                                        bool isMouseOverButton, bool)
 {

@@ -10,6 +10,8 @@
 class VkBrindle_CLAF_ClickButton : public VkBrindle_CLAF_Common
 {
 public:
+    VkBrindle_CLAF_ClickButton();
+
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool isMouseOverButton, bool isButtonDown) override;
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool isMouseOverButton, bool isButtonDown) override;
