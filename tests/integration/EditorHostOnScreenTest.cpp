@@ -75,13 +75,14 @@ TEST (EditorHostOnScreen, EachRequestResizesOnlyTheWindowOfTheEditorThatAsked)
     ASSERT_EQ (run.exitCode, 0) << run.err;
     const auto lines = parseEditorLines (run.out);
 
-    EXPECT_EQ (last (editorLines (lines, "drag", 1, "window")), (Size { 360, 230 }));
-    EXPECT_TRUE (editorLines (lines, "", 2, "size_request").empty());
+    // The host drags the last opened editor; the first one must not follow.
+    EXPECT_EQ (last (editorLines (lines, "drag", 2, "window")), (Size { 360, 230 }));
+    EXPECT_TRUE (editorLines (lines, "", 1, "size_request").empty());
 
-    // The second editor, still open after the first closed, kept its size.
-    const auto second = editorLines (lines, "close", 2, "window");
-    ASSERT_FALSE (second.empty());
-    EXPECT_EQ (last (second), (Size { 320, 200 }));
+    // The second editor, still open after the first closed, kept its new
+    // size, and the first never changed.
+    EXPECT_EQ (last (editorLines (lines, "close", 2, "window")), (Size { 360, 230 }));
+    EXPECT_EQ (last (editorLines (lines, "", 1, "window")), (Size { 320, 200 }));
 }
 
 TEST (EditorHostOnScreen, DragThatWouldLeaveTheScreenIsRefused)

@@ -88,7 +88,7 @@ int EditorSession::run (const HostOptions& options, std::FILE* out, std::FILE* e
 
         for (const auto& travel : options.editor.drags)
         {
-            if (! session.drag (*session.instances.front(), travel, err))
+            if (! session.drag (*session.instances.back(), travel, err))
             {
                 session.closeAll (false);
                 return 1;

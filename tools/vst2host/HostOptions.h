@@ -34,7 +34,7 @@ struct EditorOptions
     bool enabled = false;
     int instances = 1;
     double idleSeconds = 2.0;
-    std::vector<CornerDrag> drags;     // on the first instance's editor
+    std::vector<CornerDrag> drags;     // on the last instance's editor
     bool closeLastOpenedFirst = false;
     bool reopen = false;
 };
