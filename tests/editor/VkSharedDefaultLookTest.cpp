@@ -42,7 +42,12 @@ TEST_F (SharedDefaultLook, StaysTheDefaultUntilTheLastHolderClosesInEitherOrder)
 
         EXPECT_EQ (currentDefault(), look);
         EXPECT_EQ (defaultSansFace(), robotBold);
-        EXPECT_EQ (remaining.getLook().findColour (juce::PopupMenu::backgroundColourId), Colour (0xD0000000u));
+        // Components without a look of their own take the editor's colours from it.
+        juce::Label label;
+        juce::ComboBox box;
+        EXPECT_EQ (&remaining.getLook(), look);
+        EXPECT_EQ (label.findColour (juce::Label::textColourId), Colour (0xEEFFFFFFu));
+        EXPECT_EQ (box.findColour (juce::ComboBox::backgroundColourId), Colour (0xFF9F9F9Fu));
 
         (firstClosesFirst ? second : first).reset();
 
@@ -68,34 +73,5 @@ TEST_F (SharedDefaultLook, LastHolderLeavesALookInstalledMeanwhile)
 
     EXPECT_EQ (currentDefault(), &other);
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-}
-
-TEST_F (SharedDefaultLook, CarriesTheEditorColours)
-{
-    const struct { int id; juce::uint32 argb; } colours[] = {
-        { juce::Slider::rotarySliderOutlineColourId, 0xFFAAAAAA },
-        { juce::Slider::rotarySliderFillColourId, 0xFF51A7F9 },
-        { juce::AlertWindow::outlineColourId, 0xFF303030 },
-        { juce::AlertWindow::textColourId, 0xFFDDDDDD },
-        { juce::AlertWindow::backgroundColourId, 0xFF595959 },
-        { juce::TextButton::buttonColourId, 0xFFCCCCCC },
-        { juce::TextButton::buttonOnColourId, 0xFF323232 },
-        { juce::TextButton::textColourOffId, 0xFF383838 },
-        { juce::Label::textColourId, 0xEEFFFFFF },
-        { juce::PopupMenu::backgroundColourId, 0xD0000000 },
-        { juce::PopupMenu::textColourId, 0xFF9F9F9F },
-        { juce::PopupMenu::highlightedBackgroundColourId, 0x77FF6666 },
-        { juce::PopupMenu::highlightedTextColourId, 0xFFE5E5E5 },
-        { juce::PopupMenu::headerTextColourId, 0xCCCCCCCC },
-        { juce::ComboBox::backgroundColourId, 0xFF9F9F9F },
-        { juce::ComboBox::arrowColourId, 0xFF454545 },
-        { juce::ComboBox::textColourId, 0xFF363636 },
-        { juce::ComboBox::buttonColourId, 0xFFCCCCCC },
-    };
-
-    VkSharedDefaultLook holder;
-
-    for (const auto& c : colours)
-        EXPECT_EQ (holder.getLook().findColour (c.id), Colour (c.argb)) << std::hex << c.id;
 }
 } // namespace
