@@ -229,7 +229,7 @@ TEST (HostInfo, ReadsTheProbesIdentity)
     EXPECT_EQ (values.at ("unique_id"), "Prb1");
     EXPECT_EQ (values.at ("version"), "0x00000102");
     EXPECT_EQ (values.at ("vendor_version"), "7");
-    EXPECT_EQ (values.at ("flag_names"), "CanReplacing,IsSynth");
+    EXPECT_EQ (values.at ("flag_names"), "HasEditor,CanReplacing,IsSynth");
     EXPECT_EQ (values.at ("cando_sendVstEvents"), "1");
     EXPECT_EQ (values.at ("cando_sendVstMidiEvent"), "-1");
     EXPECT_EQ (values.at ("program_name"), "Only");

@@ -146,6 +146,51 @@ std::vector<EventLine> parseEvents (const std::string& out)
     return events;
 }
 
+std::vector<EditorLine> parseEditorLines (const std::string& out)
+{
+    std::vector<EditorLine> lines;
+    std::string phase;
+
+    for (const auto& text : splitLines (out))
+    {
+        std::istringstream in (text);
+        std::string kind;
+        in >> kind;
+
+        if (kind == "phase")
+        {
+            in >> phase;
+            continue;
+        }
+
+        if (kind != "editor")
+            continue;
+
+        EditorLine line;
+        line.phase = phase;
+        in >> line.instance >> line.what;
+
+        for (int n; in >> n;)
+            line.numbers.push_back (n);
+
+        lines.push_back (line);
+    }
+
+    return lines;
+}
+
+std::vector<EditorLine> editorLines (const std::vector<EditorLine>& lines, const std::string& phase, int instance,
+                                     const std::string& what)
+{
+    std::vector<EditorLine> selected;
+
+    for (const auto& line : lines)
+        if ((phase.empty() || line.phase == phase) && line.instance == instance && line.what == what)
+            selected.push_back (line);
+
+    return selected;
+}
+
 std::string readTextFile (const std::string& path)
 {
     std::ifstream in (path, std::ios::binary);

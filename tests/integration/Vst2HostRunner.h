@@ -33,6 +33,16 @@ struct EventLine
     long long block = 0;
 };
 
+/** One "editor <instance> <what> <numbers...>" line of the editor command,
+    with the phase it was printed in. */
+struct EditorLine
+{
+    std::string phase;
+    int instance = 0;
+    std::string what;
+    std::vector<int> numbers;
+};
+
 /** A temporary directory, removed with its files when destroyed. */
 class TempDir
 {
@@ -56,6 +66,12 @@ HostRun runHost (const std::vector<std::string>& args, const std::vector<std::st
 std::map<std::string, std::string> parseKeyValues (const std::string& out);
 std::vector<ParamLine> parseParams (const std::string& out);
 std::vector<EventLine> parseEvents (const std::string& out);
+std::vector<EditorLine> parseEditorLines (const std::string& out);
+
+/** The lines of one instance with the given phase and kind, in order; an
+    empty phase matches every phase. */
+std::vector<EditorLine> editorLines (const std::vector<EditorLine>& lines, const std::string& phase, int instance,
+                                     const std::string& what);
 
 std::string readTextFile (const std::string& path);
 void writeFile (const std::string& path, const std::string& bytes);

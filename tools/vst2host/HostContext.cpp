@@ -36,7 +36,7 @@ void HostContext::setActive (HostContext* context) noexcept
     activeContext.store (context);
 }
 
-VstIntPtr VSTCALLBACK HostContext::callback (AEffect*, VstInt32 opcode, VstInt32 index,
+VstIntPtr VSTCALLBACK HostContext::callback (AEffect* effect, VstInt32 opcode, VstInt32 index,
                                              VstIntPtr value, void* ptr, float opt)
 {
     // The entry point asks for the host's version before any context could
@@ -45,7 +45,7 @@ VstIntPtr VSTCALLBACK HostContext::callback (AEffect*, VstInt32 opcode, VstInt32
         return kVstVersion;
 
     if (auto* context = activeContext.load())
-        return context->handle (opcode, index, value, ptr, opt);
+        return context->handle (effect, opcode, index, value, ptr, opt);
 
     return 0;
 }
@@ -57,7 +57,7 @@ void HostContext::beginBlock (std::int64_t blockIndex, std::int64_t blockStartSa
     processing = true;
 }
 
-VstIntPtr HostContext::handle (VstInt32 opcode, VstInt32, VstIntPtr, void* ptr, float)
+VstIntPtr HostContext::handle (AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float)
 {
     switch (opcode)
     {
@@ -75,7 +75,10 @@ VstIntPtr HostContext::handle (VstInt32 opcode, VstInt32, VstIntPtr, void* ptr, 
             return 1;
 
         case audioMasterIOChanged:       return 1;
-        case audioMasterSizeWindow:      return 0;
+        case audioMasterSizeWindow:
+            return windowSizer && effect != nullptr
+                       && windowSizer (effect, static_cast<int> (index), static_cast<int> (value)) ? 1 : 0;
+
         case audioMasterGetSampleRate:   return static_cast<VstIntPtr> (sampleRate);
         case audioMasterGetBlockSize:    return blockSize;
         case audioMasterGetInputLatency: return 0;
@@ -104,10 +107,13 @@ VstIntPtr HostContext::handle (VstInt32 opcode, VstInt32, VstIntPtr, void* ptr, 
     }
 }
 
-VstIntPtr HostContext::answerCanDo (const char* text)
+VstIntPtr HostContext::answerCanDo (const char* text) const
 {
     if (text == nullptr)
         return kVstCanDoUnknown;
+
+    if (std::strcmp (text, HostCanDos::canDoSizeWindow) == 0)
+        return windowSizer ? kVstCanDoYes : kVstCanDoNo;
 
     static const char* const yes[] = { HostCanDos::canDoSendVstEvents,
                                        HostCanDos::canDoSendVstMidiEvent,
@@ -115,8 +121,7 @@ VstIntPtr HostContext::answerCanDo (const char* text)
                                        HostCanDos::canDoReceiveVstEvents,
                                        HostCanDos::canDoReceiveVstMidiEvent };
 
-    static const char* const no[] = { HostCanDos::canDoSizeWindow,
-                                      HostCanDos::canDoOffline,
+    static const char* const no[] = { HostCanDos::canDoOffline,
                                       HostCanDos::canDoOpenFileSelector,
                                       HostCanDos::canDoCloseFileSelector,
                                       HostCanDos::canDoAcceptIOChanges };

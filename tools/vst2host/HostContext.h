@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct SentEvent
     events) are written and read on the thread that drives processing; the
     plug-in may call the callback from its own message thread too, and those
     opcodes only read settings fixed before the plug-in was opened or atomics.
+    audioMasterSizeWindow comes from an open editor, which the plug-in runs
+    from the host's effEditIdle calls on the driving thread.
 */
 class HostContext
 {
@@ -54,10 +57,15 @@ public:
     int getTimeRequests() const noexcept { return timeRequests; }
     int getWantMidiCalls() const noexcept { return wantMidiCalls.load(); }
 
+    /** Asked to resize the window of the effect's editor; returns whether it
+        did. With a sizer set the host answers canDo "sizeWindow" with yes. */
+    using WindowSizer = std::function<bool (AEffect* effect, int width, int height)>;
+    void setWindowSizer (WindowSizer sizer) { windowSizer = std::move (sizer); }
+
 private:
-    VstIntPtr handle (VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
+    VstIntPtr handle (AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
     void collectEvents (const VstEvents* events);
-    static VstIntPtr answerCanDo (const char* text);
+    VstIntPtr answerCanDo (const char* text) const;
 
     const double sampleRate;
     const int blockSize;
@@ -71,6 +79,8 @@ private:
     std::vector<SentEvent> sentEvents;
 
     std::atomic<int> wantMidiCalls { 0 };
+
+    WindowSizer windowSizer;
 };
 
 } // namespace vst2host

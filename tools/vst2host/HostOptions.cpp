@@ -94,6 +94,23 @@ namespace
         return parseAssignment (text.substr (colon + 1), set);
     }
 
+    // "DX,DY": a drag's travel in pixels, each within a screen's reach.
+    bool parseDrag (const std::string& text, CornerDrag& drag)
+    {
+        const auto parts = split (text, ',');
+        std::int64_t dx = 0, dy = 0;
+
+        if (parts.size() != 2 || ! parseInteger (parts[0], dx) || ! parseInteger (parts[1], dy))
+            return false;
+
+        if (dx < -10000 || dx > 10000 || dy < -10000 || dy > 10000)
+            return false;
+
+        drag.dx = static_cast<int> (dx);
+        drag.dy = static_cast<int> (dy);
+        return true;
+    }
+
     // "S:CH:A:B" with channel 1..16 and data bytes 0..127.
     bool parseChannelMessage (const std::string& text, unsigned char statusNibble, bool velocityOptional, MidiInput& midi)
     {
@@ -155,6 +172,8 @@ std::string hostUsage()
         "  loadchunk <plugin.so> <file>     give the plug-in the state chunk read from file\n"
         "  play <plugin.so>                 process audio with a playing, then stopped, transport\n"
         "  run <plugin.so>                  only what the options ask for\n"
+        "  editor <plugin.so>               open the plug-in's editor in an X11 window (needs DISPLAY\n"
+        "                                   and XTest); runs alone, only the editor options apply\n"
         "\n"
         "Every command takes every option. Whatever is asked runs in this order:\n"
         "print info, load chunk, set parameters, play, save chunk, print parameters.\n"
@@ -190,6 +209,25 @@ std::string hostUsage()
         "  sysex <absolute sample> <bytes hex> <block index>\n"
         "then blocks=, samples=, time_requests=, events_out=, output_silent=yes|no.\n"
         "\n"
+        "editor:\n"
+        "  --instances N                    load the plug-in N times (1..4) and open every editor (1)\n"
+        "  --idle SECONDS                   idle the open editors this long after opening (2)\n"
+        "  --drag DX,DY                     drag the last opened editor's bottom-right corner by DX,DY\n"
+        "                                   pixels through the X server (repeatable, in order)\n"
+        "  --close-reverse                  close the last opened editor first (default: the first)\n"
+        "  --reopen                         then open every editor again, idle and close it\n"
+        "\n"
+        "The editor command sends effEditIdle to every open editor about every 20 ms and\n"
+        "answers audioMasterSizeWindow by resizing the editor's window. It prints\n"
+        "  phase <open|idle|drag|close|reopen>\n"
+        "  editor <instance> get_rect <width> <height>      what effEditGetRect reports\n"
+        "  editor <instance> open <result>                  effEditOpen's return value\n"
+        "  editor <instance> window <width> <height>        the window, as the X server has it\n"
+        "  editor <instance> size_request <width> <height>  audioMasterSizeWindow\n"
+        "  editor <instance> drag <x0> <y0> <x1> <y1>        the pointer's path on the screen\n"
+        "  editor <instance> close\n"
+        "then idle_calls= and x_errors=.\n"
+        "\n"
         "Exit status: 0 done, 1 the plug-in or a file could not be used, 2 usage error.\n";
 }
 
@@ -222,6 +260,8 @@ bool parseHostOptions (int argc, const char* const* argv, HostOptions& options, 
         options.play = true;
     else if (command == "run")
         ;
+    else if (command == "editor")
+        options.editor.enabled = true;
     else if (command == "savechunk")
     {
         if (! takeFileArgument (options.saveChunkFile)) { error = "savechunk needs a file"; return false; }
@@ -305,6 +345,27 @@ bool parseHostOptions (int argc, const char* const* argv, HostOptions& options, 
             if (! parseRawMessage (value, midi)) return bad (value);
             options.midiInputs.push_back (midi);
         }
+        else if (option == "--instances")
+        {
+            if (! needsValue (value)) return false;
+            if (! parseInteger (value, integer) || integer < 1 || integer > 4) return bad (value);
+            options.editor.instances = static_cast<int> (integer);
+        }
+        else if (option == "--idle")
+        {
+            if (! needsValue (value)) return false;
+            if (! parseNumber (value, number) || number < 0.0 || number > 600.0) return bad (value);
+            options.editor.idleSeconds = number;
+        }
+        else if (option == "--drag")
+        {
+            CornerDrag drag;
+            if (! needsValue (value)) return false;
+            if (! parseDrag (value, drag)) return bad (value);
+            options.editor.drags.push_back (drag);
+        }
+        else if (option == "--close-reverse") options.editor.closeLastOpenedFirst = true;
+        else if (option == "--reopen")        options.editor.reopen = true;
         else if (option == "--rate")
         {
             if (! needsValue (value)) return false;

@@ -20,6 +20,25 @@ struct MidiInput
     unsigned char bytes[3] {};
 };
 
+/** A corner drag: the pointer's travel from the editor's bottom-right corner. */
+struct CornerDrag
+{
+    int dx = 0;
+    int dy = 0;
+};
+
+/** What the editor command does, in this order: open the editors of all
+    instances, idle, drag, close, and optionally open and close them again. */
+struct EditorOptions
+{
+    bool enabled = false;
+    int instances = 1;
+    double idleSeconds = 2.0;
+    std::vector<CornerDrag> drags;     // on the last instance's editor
+    bool closeLastOpenedFirst = false;
+    bool reopen = false;
+};
+
 /**
     Everything one invocation does. The actions run in a fixed order:
     print info, load chunk, set parameters, play, save chunk, print parameters.
@@ -46,6 +65,8 @@ struct HostOptions
     std::vector<MidiInput> midiInputs;
     int blockSleepMs = 0;
     int settleMs = 0;
+
+    EditorOptions editor;
 };
 
 /** Parses the command line; returns false with a message on a usage error. */

@@ -1,5 +1,6 @@
 #include "HostSession.h"
 
+#include "EditorSession.h"
 #include "HostContext.h"
 #include "PlaybackRunner.h"
 #include "PluginReport.h"
@@ -48,6 +49,9 @@ namespace
 
 int HostSession::run (const HostOptions& options, std::FILE* out, std::FILE* err)
 {
+    if (options.editor.enabled)
+        return EditorSession::run (options, out, err);
+
     // Read inputs before loading anything, so a bad file fails fast.
     std::vector<char> chunkToLoad;
 

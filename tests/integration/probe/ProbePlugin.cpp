@@ -15,7 +15,9 @@
 //   every input event, echoed at its own deltaFrames
 // Parameter 1 above 0.5 makes it write 0.25 to its outputs instead of silence.
 // With PROBE_LOG set in the environment it appends its lifecycle calls there.
+// Its editor (ProbeEditor.h) resizes by mouse drags and asks the host to follow.
 
+#include "ProbeEditor.h"
 #include "pluginterfaces/vst2.x/aeffectx.h"
 
 #include <cmath>
@@ -52,6 +54,9 @@ struct Probe
     std::vector<VstMidiEvent> output;
     std::vector<unsigned char> outputList;
     float chunk[2] {};
+    ProbeEditor editor;
+
+    explicit Probe (audioMasterCallback h) : host (h), editor (effect, h) {}
 };
 
 Probe* probeOf (AEffect* e) { return static_cast<Probe*> (e->object); }
@@ -82,6 +87,10 @@ VstIntPtr VSTCALLBACK dispatcher (AEffect* e, VstInt32 opcode, VstInt32 index, V
     {
         case effOpen:          logCall ("open"); return 0;
         case effClose:         logCall ("close"); delete p; return 1;
+        case effEditGetRect:   *static_cast<ERect**> (ptr) = p->editor.getRect(); return 1;
+        case effEditOpen:      return p->editor.open (reinterpret_cast<unsigned long> (ptr)) ? 1 : 0;
+        case effEditIdle:      p->editor.idle(); return 0;
+        case effEditClose:     p->editor.close(); return 0;
         case effMainsChanged:  logCall (value != 0 ? "mains 1" : "mains 0"); return 0;
         case effSetSampleRate: { char t[64]; std::snprintf (t, sizeof (t), "rate %g", static_cast<double> (opt)); logCall (t); return 0; }
         case effSetBlockSize:  { char t[64]; std::snprintf (t, sizeof (t), "block %lld", static_cast<long long> (value)); logCall (t); return 0; }
@@ -197,12 +206,11 @@ extern "C" __attribute__ ((visibility ("default"))) AEffect* VSTPluginMain (audi
 #else
    #if PROBE_MODE == 2
     // The host never closes an effect with the wrong magic, so it must not own anything.
-    static Probe unowned;
+    static Probe unowned (host);
     auto* p = &unowned;
    #else
-    auto* p = new Probe();
+    auto* p = new Probe (host);
    #endif
-    p->host = host;
     AEffect& e = p->effect;
     e.magic = PROBE_MODE == 2 ? vkbFourCharCode ('N', 'o', 'p', 'e') : kEffectMagic;
     e.dispatcher = dispatcher;
@@ -213,7 +221,7 @@ extern "C" __attribute__ ((visibility ("default"))) AEffect* VSTPluginMain (audi
     e.numParams = 2;
     e.numInputs = 2;
     e.numOutputs = 2;
-    e.flags = effFlagsCanReplacing | effFlagsIsSynth;
+    e.flags = effFlagsHasEditor | effFlagsCanReplacing | effFlagsIsSynth;
     e.object = p;
     e.uniqueID = vkbFourCharCode ('P', 'r', 'b', '1');
     e.version = 0x00000102;

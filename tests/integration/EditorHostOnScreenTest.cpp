@@ -1,0 +1,103 @@
+// vst2host's editor command, checked against the probe plug-in, whose editor
+// resizes by a mouse drag and asks the host to follow: the host must open the
+// window at the reported size, route each size request to the window of the
+// plug-in that asked, apply it, and send idle calls so the editor sees the
+// drag at all. Run under xvfb-run -a.
+
+#include "Vst2HostRunner.h"
+
+#include <gtest/gtest.h>
+
+using namespace vkbtest;
+
+namespace
+{
+
+using Size = std::vector<int>;
+
+Size last (const std::vector<EditorLine>& lines)
+{
+    return lines.empty() ? Size {} : lines.back().numbers;
+}
+
+TEST (EditorHostOnScreen, DragsResizeTheWindowToEverySizeTheEditorAsksFor)
+{
+    // The probe starts at 320 x 200 and asks for its size plus the pointer's
+    // travel; drags follow each other, so each starts at the last one's size.
+    const struct { int dx, dy; Size expected; } drags[] = {
+        { 60, 40, { 380, 240 } },
+        { -50, -30, { 330, 210 } },
+        { 30, -70, { 360, 140 } },
+    };
+
+    std::vector<std::string> args { "editor", VKB_PROBE_SO, "--idle", "0.2" };
+    for (const auto& d : drags)
+        args.insert (args.end(), { "--drag", std::to_string (d.dx) + "," + std::to_string (d.dy) });
+
+    const auto run = runHost (args);
+    ASSERT_EQ (run.exitCode, 0) << run.err;
+    const auto lines = parseEditorLines (run.out);
+
+    EXPECT_EQ (last (editorLines (lines, "open", 1, "get_rect")), (Size { 320, 200 }));
+    EXPECT_EQ (last (editorLines (lines, "open", 1, "window")), (Size { 320, 200 }));
+
+    // Split the drag phase at each drag: the requests it caused, then what
+    // the window and the editor say afterwards.
+    std::vector<std::vector<EditorLine>> perDrag;
+    for (const auto& line : lines)
+    {
+        if (line.phase != "drag")
+            continue;
+        if (line.what == "drag")
+            perDrag.emplace_back();
+        else if (! perDrag.empty())
+            perDrag.back().push_back (line);
+    }
+
+    ASSERT_EQ (perDrag.size(), std::size (drags));
+
+    for (std::size_t i = 0; i < perDrag.size(); ++i)
+    {
+        SCOPED_TRACE ("drag " + std::to_string (i + 1));
+        const auto requests = editorLines (perDrag[i], "drag", 1, "size_request");
+        ASSERT_GE (requests.size(), 2u) << "the editor saw the pointer move in steps";
+        EXPECT_EQ (last (requests), drags[i].expected);
+        EXPECT_EQ (last (editorLines (perDrag[i], "drag", 1, "window")), drags[i].expected);
+        EXPECT_EQ (last (editorLines (perDrag[i], "drag", 1, "get_rect")), drags[i].expected);
+    }
+
+    EXPECT_EQ (editorLines (lines, "close", 1, "close").size(), 1u);
+}
+
+TEST (EditorHostOnScreen, EachRequestResizesOnlyTheWindowOfTheEditorThatAsked)
+{
+    const auto run = runHost ({ "editor", VKB_PROBE_SO, "--instances", "2", "--idle", "0.2", "--drag", "40,30" });
+    ASSERT_EQ (run.exitCode, 0) << run.err;
+    const auto lines = parseEditorLines (run.out);
+
+    // The host drags the last opened editor; the first one must not follow.
+    EXPECT_EQ (last (editorLines (lines, "drag", 2, "window")), (Size { 360, 230 }));
+    EXPECT_TRUE (editorLines (lines, "", 1, "size_request").empty());
+
+    // The second editor, still open after the first closed, kept its new
+    // size, and the first never changed.
+    EXPECT_EQ (last (editorLines (lines, "close", 2, "window")), (Size { 360, 230 }));
+    EXPECT_EQ (last (editorLines (lines, "", 1, "window")), (Size { 320, 200 }));
+}
+
+TEST (EditorHostOnScreen, DragThatWouldLeaveTheScreenIsRefused)
+{
+    const auto run = runHost ({ "editor", VKB_PROBE_SO, "--idle", "0", "--drag", "9000,0" });
+    EXPECT_EQ (run.exitCode, 1);
+    EXPECT_NE (run.err.find ("leaves the"), std::string::npos) << run.err;
+    EXPECT_TRUE (editorLines (parseEditorLines (run.out), "", 1, "size_request").empty());
+}
+
+TEST (EditorHostWithoutDisplay, ReportsTheMissingDisplay)
+{
+    const auto run = runHost ({ "editor", VKB_PROBE_SO }, { "DISPLAY=" });
+    EXPECT_EQ (run.exitCode, 1);
+    EXPECT_NE (run.err.find ("X display"), std::string::npos) << run.err;
+}
+
+} // namespace

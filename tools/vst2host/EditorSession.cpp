@@ -1,0 +1,306 @@
+#include "EditorSession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace vst2host
+{
+
+namespace
+{
+    // Within the corner handle of any editor that has one: a handle is at
+    // least 9 pixels square, 2 pixels in from the edges.
+    constexpr int cornerInset = 6;
+
+    constexpr auto idleInterval = std::chrono::milliseconds (20);
+
+    // How long a closed editor's neighbours go on idling, so a fault that the
+    // close left behind in them shows before they are closed too.
+    constexpr double idleAfterClose = 0.5;
+
+    // Sizes the ERect of the interface can carry.
+    bool isDrawableSize (int width, int height)
+    {
+        return width > 0 && height > 0 && width <= 32767 && height <= 32767;
+    }
+
+    // Unbinds the context however the session ends.
+    struct ActiveContext
+    {
+        explicit ActiveContext (HostContext& c) { HostContext::setActive (&c); }
+        ~ActiveContext()                        { HostContext::setActive (nullptr); }
+    };
+}
+
+int EditorSession::run (const HostOptions& options, std::FILE* out, std::FILE* err)
+{
+    // The connection is opened before any plug-in is loaded (XInitThreads
+    // must precede every other Xlib call in the process).
+    X11Connection x11;
+    std::string error;
+
+    if (! x11.open (error))
+    {
+        std::fprintf (err, "vst2host: error: %s\n", error.c_str());
+        return 1;
+    }
+
+    HostContext host (options.sampleRate, options.blockSize);
+    ActiveContext binding (host);
+    EditorSession session (options, x11, out);
+
+    host.setWindowSizer ([&session] (AEffect* effect, int width, int height)
+                         { return session.applySizeRequest (effect, width, height); });
+
+    for (int i = 1; i <= options.editor.instances; ++i)
+    {
+        auto instance = std::make_unique<Instance>();
+        instance->number = i;
+        instance->plugin = Vst2Plugin::load (options.pluginPath, &HostContext::callback, error);
+
+        if (instance->plugin == nullptr)
+        {
+            std::fprintf (err, "vst2host: error: %s\n", error.c_str());
+            session.closeAll (false);
+            return 1;
+        }
+
+        instance->plugin->open (options.sampleRate, options.blockSize);
+        session.instances.push_back (std::move (instance));
+    }
+
+    std::fprintf (out, "phase open\n");
+
+    for (auto& instance : session.instances)
+        session.openEditor (*instance);
+
+    std::fprintf (out, "phase idle\n");
+    session.idleFor (options.editor.idleSeconds);
+
+    for (auto& instance : session.instances)
+        session.report (*instance);
+
+    if (! options.editor.drags.empty())
+    {
+        std::fprintf (out, "phase drag\n");
+
+        for (const auto& travel : options.editor.drags)
+        {
+            if (! session.drag (*session.instances.back(), travel, err))
+            {
+                session.closeAll (false);
+                return 1;
+            }
+        }
+    }
+
+    std::fprintf (out, "phase close\n");
+    session.closeAll (true);
+
+    if (options.editor.reopen)
+    {
+        std::fprintf (out, "phase reopen\n");
+
+        for (auto& instance : session.instances)
+            session.openEditor (*instance);
+
+        session.idleFor (options.editor.idleSeconds);
+
+        for (auto& instance : session.instances)
+            session.report (*instance);
+
+        session.closeAll (false);
+    }
+
+    // Unloaded in the order the editors closed: the last instance to go is
+    // the one that takes the plug-in's shared state down.
+    for (auto* instance : session.closingOrder())
+        instance->plugin.reset();
+
+    std::fprintf (out, "idle_calls=%lld\n", session.idleCalls);
+    std::fprintf (out, "x_errors=%d\n", X11Connection::errorCount());
+    std::fflush (out);
+    return 0;
+}
+
+EditorSession::EditorSession (const HostOptions& opts, X11Connection& connection, std::FILE* output)
+    : options (opts), x11 (connection), out (output)
+{
+}
+
+void EditorSession::openEditor (Instance& instance)
+{
+    const auto asked = editorRect (instance);
+    std::fprintf (out, "editor %d get_rect %d %d\n", instance.number, asked.width, asked.height);
+
+    // A plug-in that reports no usable size still gets a window to draw in.
+    const PixelSize size = isDrawableSize (asked.width, asked.height) ? asked : PixelSize { 1, 1 };
+
+    // Each instance a little further in, so every window shows a corner.
+    const int offset = 10 + 30 * (instance.number - 1);
+    instance.window = x11.createWindow ({ offset, offset }, size);
+
+    const auto result = instance.plugin->dispatch (effEditOpen, 0, 0, reinterpret_cast<void*> (instance.window));
+    std::fprintf (out, "editor %d open %lld\n", instance.number, static_cast<long long> (result));
+
+    // A host idles its editors from the moment they open.
+    idleFor (0.1);
+    std::fprintf (out, "editor %d window %d %d\n", instance.number,
+                  x11.windowSize (instance.window).width, x11.windowSize (instance.window).height);
+}
+
+void EditorSession::closeEditor (Instance& instance)
+{
+    if (instance.window == 0)
+        return;
+
+    // The plug-in lets go of the parent window before the host destroys it.
+    instance.plugin->dispatch (effEditClose);
+    x11.destroyWindow (instance.window);
+    instance.window = 0;
+    std::fprintf (out, "editor %d close\n", instance.number);
+}
+
+void EditorSession::closeAll (bool reportTheOthers)
+{
+    for (auto* instance : closingOrder())
+    {
+        if (instance->window == 0)
+            continue;
+
+        closeEditor (*instance);
+
+        if (! reportTheOthers)
+            continue;
+
+        idleFor (idleAfterClose);
+
+        for (auto& other : instances)
+            if (other->window != 0)
+                report (*other);
+    }
+}
+
+bool EditorSession::drag (Instance& instance, CornerDrag travel, std::FILE* err)
+{
+    x11.raiseWindow (instance.window);
+
+    const auto origin = x11.windowOriginOnScreen (instance.window);
+    const auto size = x11.windowSize (instance.window);
+    const auto screen = x11.screenSize();
+
+    const PixelPoint from { origin.x + size.width - cornerInset, origin.y + size.height - cornerInset };
+    const PixelPoint to { from.x + travel.dx, from.y + travel.dy };
+
+    const auto onScreen = [&] (PixelPoint p) { return p.x >= 0 && p.y >= 0 && p.x < screen.width && p.y < screen.height; };
+
+    if (! onScreen (from) || ! onScreen (to))
+    {
+        std::fprintf (err, "vst2host: error: the drag from (%d, %d) to (%d, %d) leaves the %dx%d screen\n",
+                      from.x, from.y, to.x, to.y, screen.width, screen.height);
+        return false;
+    }
+
+    std::fprintf (out, "editor %d drag %d %d %d %d\n", instance.number, from.x, from.y, to.x, to.y);
+
+    // Rest on the handle first, so the plug-in sees the pointer enter it,
+    // then move in steps with idle time between, as a hand does.
+    x11.movePointer (from);
+    idleFor (0.1);
+    x11.pressButton();
+    idleFor (0.1);
+
+    constexpr int steps = 10;
+
+    for (int step = 1; step <= steps; ++step)
+    {
+        x11.movePointer ({ from.x + travel.dx * step / steps, from.y + travel.dy * step / steps });
+        idleFor (0.05);
+    }
+
+    x11.releaseButton();
+    idleFor (0.3);
+
+    report (instance);
+    return true;
+}
+
+void EditorSession::idleFor (double seconds)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration> (
+                                 std::chrono::duration<double> (seconds));
+
+    for (auto next = start; next < end; next += idleInterval)
+    {
+        std::this_thread::sleep_until (next);
+        idleOnce();
+    }
+}
+
+void EditorSession::idleOnce()
+{
+    for (auto& instance : instances)
+    {
+        if (instance->window != 0)
+        {
+            instance->plugin->dispatch (effEditIdle);
+            ++idleCalls;
+        }
+    }
+}
+
+PixelSize EditorSession::editorRect (Instance& instance)
+{
+    ERect* rect = nullptr;
+    instance.plugin->dispatch (effEditGetRect, 0, 0, &rect);
+
+    if (rect == nullptr)
+        return {};
+
+    return { rect->right - rect->left, rect->bottom - rect->top };
+}
+
+void EditorSession::report (Instance& instance)
+{
+    const auto rect = editorRect (instance);
+    const auto window = x11.windowSize (instance.window);
+    std::fprintf (out, "editor %d get_rect %d %d\n", instance.number, rect.width, rect.height);
+    std::fprintf (out, "editor %d window %d %d\n", instance.number, window.width, window.height);
+}
+
+bool EditorSession::applySizeRequest (AEffect* effect, int width, int height)
+{
+    for (auto& instance : instances)
+    {
+        if (instance->plugin == nullptr || instance->window == 0 || &instance->plugin->getEffect() != effect)
+            continue;
+
+        std::fprintf (out, "editor %d size_request %d %d\n", instance->number, width, height);
+
+        if (! isDrawableSize (width, height))
+            return false;
+
+        x11.resizeWindow (instance->window, { width, height });
+        return true;
+    }
+
+    return false;
+}
+
+std::vector<EditorSession::Instance*> EditorSession::closingOrder()
+{
+    std::vector<Instance*> order;
+
+    for (auto& instance : instances)
+        order.push_back (instance.get());
+
+    if (options.editor.closeLastOpenedFirst)
+        std::reverse (order.begin(), order.end());
+
+    return order;
+}
+
+} // namespace vst2host

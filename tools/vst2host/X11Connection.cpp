@@ -1,0 +1,161 @@
+#include "X11Connection.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vst2host
+{
+
+namespace
+{
+    std::atomic<int> errors { 0 };
+
+    int countError (Display* d, XErrorEvent* e)
+    {
+        if (getenv("DBGX")) fprintf(stderr, "xerr disp=%p code=%d req=%d minor=%d\n", (void*)d, e->error_code, e->request_code, e->minor_code);
+        ++errors;
+        return 0;
+    }
+}
+
+X11Connection::~X11Connection()
+{
+    if (display == nullptr)
+        return;
+
+    XSync (display, False);
+    XCloseDisplay (display);
+    XSetErrorHandler (reinterpret_cast<XErrorHandler> (previousErrorHandler));
+}
+
+bool X11Connection::open (std::string& error)
+{
+    // The plug-in talks to the server from its own threads as well.
+    XInitThreads();
+
+    display = XOpenDisplay (nullptr);
+
+    if (display == nullptr)
+    {
+        error = "cannot open the X display (is DISPLAY set?)";
+        return false;
+    }
+
+    previousErrorHandler = reinterpret_cast<void*> (XSetErrorHandler (countError));
+
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+
+    if (! XTestQueryExtension (display, &eventBase, &errorBase, &major, &minor))
+    {
+        error = "the X server has no XTest extension";
+        return false;
+    }
+
+    return true;
+}
+
+unsigned long X11Connection::createWindow (PixelPoint origin, PixelSize size)
+{
+    const int screen = DefaultScreen (display);
+    const Window window = XCreateSimpleWindow (display, RootWindow (display, screen), origin.x, origin.y,
+                                               static_cast<unsigned> (size.width), static_cast<unsigned> (size.height),
+                                               0, BlackPixel (display, screen), BlackPixel (display, screen));
+
+    // Without a window manager the server keeps the asked place; with one,
+    // this asks it to keep it as well.
+    XSizeHints hints {};
+    hints.flags = USPosition | USSize;
+    hints.x = origin.x;
+    hints.y = origin.y;
+    hints.width = size.width;
+    hints.height = size.height;
+    XSetWMNormalHints (display, window, &hints);
+    XStoreName (display, window, "vst2host editor");
+
+    XMapWindow (display, window);
+    sync();
+    return window;
+}
+
+void X11Connection::resizeWindow (unsigned long window, PixelSize size)
+{
+    XResizeWindow (display, window, static_cast<unsigned> (size.width), static_cast<unsigned> (size.height));
+    sync();
+}
+
+void X11Connection::destroyWindow (unsigned long window)
+{
+    XDestroyWindow (display, window);
+    sync();
+}
+
+void X11Connection::raiseWindow (unsigned long window)
+{
+    XRaiseWindow (display, window);
+    sync();
+}
+
+PixelSize X11Connection::windowSize (unsigned long window)
+{
+    sync();
+
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+
+    if (! XGetGeometry (display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return {};
+
+    return { static_cast<int> (width), static_cast<int> (height) };
+}
+
+PixelPoint X11Connection::windowOriginOnScreen (unsigned long window)
+{
+    sync();
+
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates (display, window, DefaultRootWindow (display), 0, 0, &x, &y, &child);
+    return { x, y };
+}
+
+PixelSize X11Connection::screenSize() const
+{
+    const int screen = DefaultScreen (display);
+    return { DisplayWidth (display, screen), DisplayHeight (display, screen) };
+}
+
+void X11Connection::movePointer (PixelPoint to)
+{
+    XTestFakeMotionEvent (display, DefaultScreen (display), to.x, to.y, CurrentTime);
+    sync();
+}
+
+void X11Connection::pressButton()
+{
+    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    sync();
+}
+
+void X11Connection::releaseButton()
+{
+    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    sync();
+}
+
+int X11Connection::errorCount() noexcept
+{
+    return errors.load();
+}
+
+void X11Connection::sync()
+{
+    XSync (display, False);
+}
+
+} // namespace vst2host

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+// Xlib's own names (Window, Display, None, Bool, Status) would clash with the
+// interface declarations, so this header shows none of them.
+struct _XDisplay;
+
+namespace vst2host
+{
+
+/** Width and height of a window, or of what a plug-in reports or asks for. */
+struct PixelSize
+{
+    int width = 0;
+    int height = 0;
+
+    bool operator== (const PixelSize& other) const noexcept { return width == other.width && height == other.height; }
+};
+
+struct PixelPoint
+{
+    int x = 0;
+    int y = 0;
+};
+
+/**
+    The host's own connection to the X server: the parent windows it gives
+    plug-in editors, and a pointer that it moves and clicks through the XTest
+    extension, as a user would.
+
+    While it is open, X protocol errors are counted instead of ending the
+    process: Xlib's default handler exits on the first one, and a plug-in
+    opening its window on a bare server without a window manager provokes a
+    few harmless ones (real hosts install their own handler too). The handler
+    is process-wide and so also sees the errors of the plug-in's connection.
+
+    Thread contract: the thread that drives the plug-ins. Opening calls
+    XInitThreads, so it must come before the first plug-in is loaded.
+*/
+class X11Connection
+{
+public:
+    X11Connection() = default;
+    ~X11Connection();
+
+    X11Connection (const X11Connection&) = delete;
+    X11Connection& operator= (const X11Connection&) = delete;
+
+    /** Returns false with a message when there is no display or no XTest. */
+    bool open (std::string& error);
+
+    /** A mapped top-level window at the given place, synchronised with the server. */
+    unsigned long createWindow (PixelPoint origin, PixelSize size);
+    void resizeWindow (unsigned long window, PixelSize size);
+    void destroyWindow (unsigned long window);
+    void raiseWindow (unsigned long window);
+
+    /** What the server says, after every request made so far has been handled. */
+    PixelSize windowSize (unsigned long window);
+    PixelPoint windowOriginOnScreen (unsigned long window);
+    PixelSize screenSize() const;
+
+    void movePointer (PixelPoint to);
+    void pressButton();
+    void releaseButton();
+
+    /** X protocol errors seen while the connection was open. */
+    static int errorCount() noexcept;
+
+private:
+    void sync();
+
+    _XDisplay* display = nullptr;
+    void* previousErrorHandler = nullptr;
+};
+
+} // namespace vst2host
