@@ -69,6 +69,10 @@ if(VKB_BENCH_SOURCES)
 endif()
 
 # Tools.
+# Writes the recorded-output fixtures (scripts/record-output-fixtures.sh).
+add_executable(record_output_fixtures ${CMAKE_SOURCE_DIR}/tools/record-output/RecordOutputFixtures.cpp)
+target_link_libraries(record_output_fixtures PRIVATE vkb_test_support)
+
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/vst2host/CMakeLists.txt)
     add_subdirectory(${CMAKE_SOURCE_DIR}/tools/vst2host ${CMAKE_BINARY_DIR}/tools/vst2host)
 endif()

@@ -29,6 +29,9 @@ public:
         first move after a restart may jump into the window. */
     int nextStep (int currentStep) noexcept;
 
+    /** Restarts the coin's sequence from a seed, so that a run can be repeated exactly. */
+    void seedRandom (juce::int64 seed) noexcept { random.setSeed (seed); }
+
     int getWindowStart() const noexcept { return windowStart; }
     int getWindowLength() const noexcept { return windowLength; }
     /** Step number at window position i (0 .. window length - 1). */

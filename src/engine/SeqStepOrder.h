@@ -50,6 +50,13 @@ public:
         row's step count to -1 so that the next step is the order's first. */
     void restart() noexcept { currentStep = 0; }
 
+    /** Restarts the random orders' sequences from a seed, so that a run can be repeated exactly. */
+    void seedRandom (juce::int64 seed) noexcept
+    {
+        random.setSeed (seed);
+        randomWalk.seedRandom (seed + 1);
+    }
+
     int getCurrentStep() const noexcept { return currentStep; }
     int getMode() const noexcept { return mode; }
     int getLength() const noexcept { return length; }

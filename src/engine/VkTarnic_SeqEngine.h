@@ -89,6 +89,17 @@ public:
     /** Re-trigger of row 0..2 at once: the row's next step is its order's first. */
     void restartRow (int row) noexcept;
 
+    /** Restarts every random sequence (probability draws, random step orders)
+        from a seed, so that a run can be repeated exactly. Audio thread, or
+        before processing starts. */
+    void seedRandomGenerators (juce::int64 seed) noexcept
+    {
+        seqUnit.random.setSeed (seed);
+
+        for (size_t r = 0; r < stepOrders.size(); ++r)
+            stepOrders[r].seedRandom (seed + 16 * (juce::int64) (r + 1));
+    }
+
     /** Row 1's MIDI note 0..127 for a step, or noPitch (see VkTarnic_SeqUnit). */
     int computeRow1Pitch (float n, float o, float l1, float l2) const noexcept
     {
