@@ -1,19 +1,28 @@
-// processBlock as a host calls it: 48 kHz, 512-sample blocks, transport
-// playing, every row at "1/32" and both LFOs active, against a processor whose
-// processBlock only clears its buffers. The "realtime_factor" counter is the
-// audio time processed per second of processing time.
+// processBlock as a host calls it: 48 kHz, blocks of 512 and of 32 samples,
+// transport playing, every row at "1/32" and both LFOs active, against a
+// processor whose processBlock only clears its buffers and against the floor
+// of the design: six single-precision phases advanced and tested for their
+// wrap every sample, which any per-sample sequencer of this kind must do.
+//
+// Counters: "realtime_factor" is the audio time processed per second of
+// processing time; "ns_per_sample" the processing time per sample; and
+// "floor_ratio" that time over the floor's, the floor measured in the same
+// run (the lowest of its repetitions, so the ratio errs on the high side).
 
 #include "processor/VkbrindleAudioProcessor.h"
 #include "support/StubAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
 constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
+constexpr double tempo = 124.0;
 
 juce::ScopedJuceInitialiser_GUI* juceRuntime = nullptr;
 
@@ -51,15 +60,109 @@ public:
     {
         PositionInfo info;
         info.setIsPlaying (true);
-        info.setBpm (124.0);
+        info.setBpm (tempo);
         info.setPpqPosition (ppq);
         return info;
     }
 
-    void advance() { ppq += blockSize / sampleRate * 124.0 / 60.0; }
+    void advance (int numSamples) { ppq += numSamples / sampleRate * tempo / 60.0; }
 
     double ppq = 0.0;
 };
+
+//==============================================================================
+// The floor: the master clock at 120 bpm with its 1.0005 wrap, three row
+// clocks at "1/32" and the two LFOs at the rates the processBlock benchmark
+// gives them (LFO 1 free at knob 0.3, LFO 2 synchronised "1Bar" at its tempo),
+// each advanced and tested for its wrap at every sample.
+struct FloorPhases
+{
+    static constexpr int count = 6;
+
+    float phase[count] {};
+    float increment[count] {};
+    float threshold[count] {};
+    int wraps[count] {};
+
+    FloorPhases()
+    {
+        const auto rate = (float) sampleRate;
+        const float increments[count] = { 120.0f / 60.0f / rate,
+                                          16.0f / rate, 16.0f / rate, 16.0f / rate,
+                                          0.49012744f / rate, (float) tempo / 240.0f / rate };
+        for (int i = 0; i < count; ++i)
+        {
+            increment[i] = increments[i];
+            threshold[i] = i == 0 ? 1.0005f : 1.0f;
+        }
+    }
+
+    static void advance (float& p, float inc, float thr, int& wrapCount) noexcept
+    {
+        p += inc;
+        if (p > thr)
+        {
+            p -= thr;
+            ++wrapCount;
+        }
+    }
+
+    // The phases live in six locals (registers) for the block, and the rare
+    // wrap is a predicted branch off the additions' dependency chain: the
+    // fastest of the plain forms measured (an indexed array goes through
+    // memory, a branch-free select puts the compare on the chain).
+    void advanceBlock (int numSamples) noexcept
+    {
+        float p0 = phase[0], p1 = phase[1], p2 = phase[2], p3 = phase[3], p4 = phase[4], p5 = phase[5];
+
+        for (int s = 0; s < numSamples; ++s)
+        {
+            advance (p0, increment[0], threshold[0], wraps[0]);
+            advance (p1, increment[1], threshold[1], wraps[1]);
+            advance (p2, increment[2], threshold[2], wraps[2]);
+            advance (p3, increment[3], threshold[3], wraps[3]);
+            advance (p4, increment[4], threshold[4], wraps[4]);
+            advance (p5, increment[5], threshold[5], wraps[5]);
+        }
+
+        phase[0] = p0; phase[1] = p1; phase[2] = p2; phase[3] = p3; phase[4] = p4; phase[5] = p5;
+    }
+};
+
+// Nanoseconds per sample of the floor, the lowest measured in this run; 0 until measured.
+double floorNsPerSample = 0.0;
+
+double nanosecondsSince (std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::nano> (std::chrono::steady_clock::now() - start).count();
+}
+
+double measureFloorNsPerSample (int blocks)
+{
+    FloorPhases phases;
+    const auto start = std::chrono::steady_clock::now();
+    for (int b = 0; b < blocks; ++b)
+    {
+        phases.advanceBlock (512);
+        benchmark::DoNotOptimize (phases.wraps);
+    }
+    return nanosecondsSince (start) / (512.0 * blocks);
+}
+
+void noteFloor (double nsPerSample)
+{
+    floorNsPerSample = floorNsPerSample > 0.0 ? std::min (floorNsPerSample, nsPerSample) : nsPerSample;
+}
+
+/** The floor of this run; measured here when its benchmark was filtered out. */
+double currentFloorNsPerSample()
+{
+    if (floorNsPerSample <= 0.0)
+        for (int trial = 0; trial < 5; ++trial)
+            noteFloor (measureFloorNsPerSample (20000));
+
+    return floorNsPerSample;
+}
 
 /** Only what every instrument's processBlock does at least. */
 class EmptyProcessor : public StubAudioProcessor
@@ -106,6 +209,7 @@ void activateEverything (VkbrindleAudioProcessor& p)
 
 void runBlocks (benchmark::State& state, juce::AudioProcessor& processor)
 {
+    const auto blockSize = (int) state.range (0);
     PlayingHead head;
     processor.setPlayHead (&head);
     processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
@@ -116,21 +220,43 @@ void runBlocks (benchmark::State& state, juce::AudioProcessor& processor)
     midi.ensureSize (8192);
     std::int64_t messages = 0;
 
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         midi.clear();
         processor.processBlock (buffer, midi);
         messages += midi.getNumEvents();
-        head.advance();
+        head.advance (blockSize);
         benchmark::DoNotOptimize (midi.data.getRawDataPointer());
     }
+    const auto elapsedNs = nanosecondsSince (start);
 
-    const auto audioSeconds = (double) state.iterations() * blockSize / sampleRate;
-    state.counters["realtime_factor"] = benchmark::Counter (audioSeconds, benchmark::Counter::kIsRate);
+    const auto samples = (double) state.iterations() * blockSize;
+    const auto nsPerSample = elapsedNs / samples;
+    state.counters["realtime_factor"] = benchmark::Counter (samples / sampleRate, benchmark::Counter::kIsRate);
     state.counters["messages_per_block"] = (double) messages / (double) state.iterations();
+    state.counters["ns_per_sample"] = nsPerSample;
+    state.counters["floor_ratio"] = nsPerSample / currentFloorNsPerSample();
     processor.setPlayHead (nullptr);
 }
 } // namespace
+
+static void ProcessBlock_Floor_SixPhases (benchmark::State& state)
+{
+    FloorPhases phases;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        phases.advanceBlock (512);
+        benchmark::DoNotOptimize (phases.wraps);
+    }
+    const auto nsPerSample = nanosecondsSince (start) / (512.0 * (double) state.iterations());
+
+    noteFloor (nsPerSample);
+    state.counters["ns_per_sample"] = nsPerSample;
+}
+// Registered first, so that the processBlock benchmarks find the floor measured.
+BENCHMARK (ProcessBlock_Floor_SixPhases);
 
 static void ProcessBlock_EmptyBaseline (benchmark::State& state)
 {
@@ -141,7 +267,7 @@ static void ProcessBlock_EmptyBaseline (benchmark::State& state)
     }
     shutDownAtExit();
 }
-BENCHMARK (ProcessBlock_EmptyBaseline);
+BENCHMARK (ProcessBlock_EmptyBaseline)->Arg (512)->Arg (32);
 
 static void ProcessBlock_AllRowsAt32ndsBothLfos (benchmark::State& state)
 {
@@ -153,4 +279,4 @@ static void ProcessBlock_AllRowsAt32ndsBothLfos (benchmark::State& state)
     }
     shutDownAtExit();
 }
-BENCHMARK (ProcessBlock_AllRowsAt32ndsBothLfos);
+BENCHMARK (ProcessBlock_AllRowsAt32ndsBothLfos)->Arg (512)->Arg (32);
