@@ -61,23 +61,6 @@ LfoOscillator::LfoOscillator (float rate)
     waveTables();   // built here, never first on the audio thread
 }
 
-void LfoOscillator::advance() noexcept
-{
-    phase += increment;
-
-    if (phase > 1.0f)
-        phase -= 1.0f;
-
-    // Wraps are counted where the wave is read, so the phase offset also moves
-    // the moment sample-and-hold draws.
-    const float read = wrapRead (phase);
-
-    if (read < readPhase)
-        wrapped = true;
-
-    readPhase = read;
-}
-
 float LfoOscillator::tick() noexcept
 {
     if (phase > 1.0f)
@@ -150,10 +133,4 @@ void LfoOscillator::setPhase (float cycles) noexcept
 {
     phase = wrapUnit (cycles);
     readPhase = wrapRead (phase);
-}
-
-float LfoOscillator::wrapRead (float p) const noexcept
-{
-    const float read = p + phaseOffset;
-    return read > 1.0f ? read - 1.0f : read;
 }

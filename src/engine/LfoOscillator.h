@@ -27,8 +27,23 @@ public:
 
     explicit LfoOscillator (float sampleRate = 44100.0f);
 
-    /** One sample of phase advance. */
-    void advance() noexcept;
+    /** One sample of phase advance. Inline: it runs at every sample of the step loop. */
+    void advance() noexcept
+    {
+        phase += increment;
+
+        if (phase > 1.0f)
+            phase -= 1.0f;
+
+        // Wraps are counted where the wave is read, so the phase offset also moves
+        // the moment sample-and-hold draws.
+        const float read = wrapRead (phase);
+
+        if (read < readPhase)
+            wrapped = true;
+
+        readPhase = read;
+    }
     /** Computes the next smoothed output, stores and returns it. */
     float tick() noexcept;
 
@@ -56,7 +71,11 @@ public:
     bool hasWrapped() const noexcept { return wrapped; }
 
 private:
-    float wrapRead (float p) const noexcept;
+    float wrapRead (float p) const noexcept
+    {
+        const float read = p + phaseOffset;
+        return read > 1.0f ? read - 1.0f : read;
+    }
 
     float sampleRate;
     int shape = 0;

@@ -41,20 +41,6 @@ void SeqMasterClock::alignToHost (float ppq) noexcept
     }
 }
 
-bool SeqMasterClock::advance() noexcept
-{
-    phase += increment;
-
-    if (phase > wrapThreshold)
-    {
-        phase -= wrapThreshold;
-        resyncPending = true;
-        return true;
-    }
-
-    return false;
-}
-
 void SeqMasterClock::restart() noexcept
 {
     phase = 0.0f;

@@ -30,8 +30,24 @@ public:
         phase to the host's fraction. */
     void alignToHost (float ppq) noexcept;
 
-    /** One sample; true when a beat ended at this sample. */
-    bool advance() noexcept;
+    /** One sample; true when a beat ended at this sample. Inline: it runs
+        at every sample of the step loop. */
+    bool advance() noexcept
+    {
+        phase += increment;
+
+        if (phase > wrapThreshold)
+        {
+            phase -= wrapThreshold;
+            resyncPending = true;
+            return true;
+        }
+
+        return false;
+    }
+
+    /** True when the next advance() ends a beat. */
+    bool beatEndsAtNextSample() const noexcept { return phase + increment > wrapThreshold; }
 
     /** Engine reset: phase 0, and the next block may re-align. */
     void restart() noexcept;

@@ -150,45 +150,17 @@ void SeqRowClock::onMasterBeat() noexcept
         restartWindow();
 }
 
-void SeqRowClock::advance() noexcept
+void SeqRowClock::completeStep (float threshold) noexcept
 {
-    phase += increment;
+    phase -= threshold;
 
+    // The odd step uses the offset its pair began with, so a pair always
+    // lasts two step lengths even when the swing moves inside it.
     if ((windowStep & 1) == 0)
-    {
-        const float threshold = 1.0f + swingOffset;
+        latchedSwingOffset = swingOffset;
 
-        if (phase > threshold)
-        {
-            phase -= threshold;
-            ++windowStep;
-            // The odd step uses the offset its pair began with, so a pair always
-            // lasts two step lengths even when the swing moves inside it.
-            latchedSwingOffset = swingOffset;
-            stepPending = windowStep < stepsPerWindow;
-        }
-    }
-    else
-    {
-        const float threshold = 1.0f - latchedSwingOffset;
-
-        if (phase > threshold)
-        {
-            phase -= threshold;
-            ++windowStep;
-            stepPending = windowStep < stepsPerWindow;
-        }
-    }
-}
-
-bool SeqRowClock::takeStep() noexcept
-{
-    if (! (stepPending || resyncPending))
-        return false;
-
-    stepPending = false;
-    resyncPending = false;
-    return true;
+    ++windowStep;
+    stepPending = windowStep < stepsPerWindow;
 }
 
 void SeqRowClock::restartWindow() noexcept

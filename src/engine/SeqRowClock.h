@@ -66,12 +66,38 @@ public:
 
     //==============================================================================
     // Per-sample operations, in the order the step loop calls them.
+    // advance, takeStep and the look-aheads are inline: they run at every
+    // sample of the step loop.
     /** A master beat ended at this sample: counts the window down, restarting it when due. */
     void onMasterBeat() noexcept;
+
     /** One sample of phase, with swing. */
-    void advance() noexcept;
+    void advance() noexcept
+    {
+        phase += increment;
+        const float threshold = stepThreshold();
+
+        if (phase > threshold)
+            completeStep (threshold);
+    }
+
     /** True when the row steps at this sample; clears the pending step. */
-    bool takeStep() noexcept;
+    bool takeStep() noexcept
+    {
+        if (! isStepDue())
+            return false;
+
+        stepPending = false;
+        resyncPending = false;
+        return true;
+    }
+
+    /** True when takeStep() would step the row now. */
+    bool isStepDue() const noexcept { return stepPending || resyncPending; }
+
+    /** True when the next advance() completes a step of the phase. */
+    bool stepEndsAtNextSample() const noexcept { return phase + increment > stepThreshold(); }
+
     /** Begins a new window: the row steps at the next opportunity. */
     void restartWindow() noexcept;
 
@@ -96,6 +122,15 @@ public:
 
 private:
     void resetWindowCounter() noexcept;
+    void completeStep (float threshold) noexcept;
+
+    /** Phase at which the current step ends: the even step of a swing pair
+        is lengthened by the swing, the odd one shortened by the offset its
+        pair began with, so a pair always lasts two step lengths. */
+    float stepThreshold() const noexcept
+    {
+        return (windowStep & 1) == 0 ? 1.0f + swingOffset : 1.0f - latchedSwingOffset;
+    }
 
     float sampleRate;
     float bpm;

@@ -52,19 +52,78 @@ namespace
         if (e.getLfoSettings (1).targetCode == lfoCode) sum += lfo2Term;
         return sum;
     }
+
+    /** One sample off the gate; returns the count before. It keeps falling
+        below 0, saturating rather than overflowing. */
+    int32_t countGateDown (VkTarnic_SeqEngine& e) noexcept
+    {
+        const auto before = e.gateCountdown;
+        if (before > std::numeric_limits<int32_t>::min())
+            e.gateCountdown = before - 1;
+        return before;
+    }
+
+    /** A run-out gate releases the sounding note unless the step is tied. */
+    bool gateCanRelease (const VkTarnic_SeqEngine& e) noexcept
+    {
+        return ! e.tieActive && ! e.soundingNotes.isEmpty();
+    }
 } // namespace
 
 void SeqStepLoop::run (VkTarnic_SeqEngine& engine, juce::MidiBuffer& output, int numSamples, bool playing) noexcept
 {
     channel = engine.midiChannel.load (std::memory_order_relaxed);
 
-    for (int s = 0; s < numSamples; ++s)
+    if (! playing)
     {
-        if (playing)
-            playingSample (engine, output, s);
-        else
+        for (int s = 0; s < numSamples; ++s)
             stoppedSample (engine, output, s);
+        return;
     }
+
+    if (numSamples <= 0)
+        return;
+
+    // Most samples only move the clocks and the LFO phases; the samples at
+    // which anything ticks, ends, steps or is sent take the full path.
+    for (int s = advanceQuietSamples (engine, 0, numSamples); s < numSamples;
+         s = advanceQuietSamples (engine, s + 1, numSamples))
+        playingSample (engine, output, s);
+
+    // What the editor shows of the steps changes only at steps: once per block will do.
+    engine.publishStepPositions();
+    centreOwedAtStop = true;
+}
+
+int SeqStepLoop::advanceQuietSamples (VkTarnic_SeqEngine& e, int from, int numSamples) noexcept
+{
+    if (e.startPending || e.pitchBendCentreRequest.load (std::memory_order_relaxed))
+        return from;
+
+    for (const auto& clock : e.rowClocks)
+        if (clock.isStepDue())
+            return from;
+
+    // Fixed between the samples that take the full path.
+    const bool gateArmed = gateCanRelease (e);
+    auto& rows = e.rowClocks;
+
+    for (int s = from; s < numSamples; ++s)
+    {
+        if (e.lfoTickDueAtNextSample() || (gateArmed && e.gateCountdown <= 1) || e.masterClock.beatEndsAtNextSample()
+            || rows[0].stepEndsAtNextSample() || rows[1].stepEndsAtNextSample() || rows[2].stepEndsAtNextSample())
+            return s;
+
+        // The same per-sample steps as playingSample, none of which can fire here.
+        e.advanceLfosWithoutTick();
+        countGateDown (e);
+        e.masterClock.advance();
+        rows[0].advance();
+        rows[1].advance();
+        rows[2].advance();
+    }
+
+    return numSamples;
 }
 
 //==============================================================================
@@ -100,8 +159,6 @@ void SeqStepLoop::stoppedSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, i
 
 void SeqStepLoop::playingSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s) noexcept
 {
-    centreOwedAtStop = true;
-
     if (e.startPending)
         e.soundingNotes.clearQuick();
 
@@ -110,12 +167,7 @@ void SeqStepLoop::playingSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, i
         out.addEvent (juce::MidiMessage::controllerEvent (channel, lfoEvents.events[i].controller,
                                                           lfoEvents.events[i].value), s);
 
-    // Gate. The countdown keeps falling below 0 (saturating, never overflowing).
-    const auto before = e.gateCountdown;
-    if (before > std::numeric_limits<int32_t>::min())
-        e.gateCountdown = before - 1;
-
-    if (before <= 1 && ! e.tieActive && ! e.soundingNotes.isEmpty())
+    if (countGateDown (e) <= 1 && gateCanRelease (e))
         releaseLastNote (e, out, s);
 
     if (e.masterClock.advance())
@@ -139,8 +191,6 @@ void SeqStepLoop::playingSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, i
 
     if (e.pitchBendCentreRequest.load (std::memory_order_relaxed) && e.pitchBendCentreRequest.exchange (false))
         out.addEvent (juce::MidiMessage::pitchWheel (channel, pitchWheelCentre), s);
-
-    e.publishStepPositions();
 }
 
 //==============================================================================

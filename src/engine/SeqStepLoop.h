@@ -42,6 +42,10 @@ private:
 
     void stoppedSample (VkTarnic_SeqEngine&, juce::MidiBuffer&, int sample) noexcept;
     void playingSample (VkTarnic_SeqEngine&, juce::MidiBuffer&, int sample) noexcept;
+    /** Advances the samples from `from` on at which nothing but the clocks and
+        the LFO phases moves; returns the first sample that needs playingSample
+        (numSamples when none does). */
+    static int advanceQuietSamples (VkTarnic_SeqEngine&, int from, int numSamples) noexcept;
     void stepControllerRow (VkTarnic_SeqEngine&, juce::MidiBuffer&, int row, int sample) noexcept;
     void stepRow1 (VkTarnic_SeqEngine&, juce::MidiBuffer&, int sample) noexcept;
 

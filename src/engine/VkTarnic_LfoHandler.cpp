@@ -175,33 +175,25 @@ LfoControllerEvents VkTarnic_LfoHandler::advanceLfos() noexcept
     LfoControllerEvents sent;
 
     for (int lfo = 0; lfo < numLfos; ++lfo)
-    {
-        auto& settings = lfoSettings[lfo];
-
-        if (! settings.active)
-            continue;
-
-        oscillators[lfo].advance();
-
-        const int before = settings.countdown;
-        settings.countdown = before - 1;
-
-        if (before > 1)
-            continue;
-
-        settings.lastValue = oscillators[lfo].tick();
-        settings.countdown = tickInterval;
-
-        if (settings.targetCode == controllerTarget && settings.depth != 0.0f)
-        {
-            // Controller numbers above 127 go out as 127, never wrapped to bank select.
-            auto& event = sent.events[sent.count++];
-            event.controller = std::clamp (settings.ccNumber, 0, 127);
-            event.value = std::clamp ((int) (std::abs (settings.depth) * settings.lastValue * 127.0f), 0, 127);
-        }
-    }
+        if (advanceLfoPhase (lfo))
+            tickLfo (lfo, sent);
 
     return sent;
+}
+
+void VkTarnic_LfoHandler::tickLfo (int lfo, LfoControllerEvents& sent) noexcept
+{
+    auto& settings = lfoSettings[lfo];
+    settings.lastValue = oscillators[lfo].tick();
+    settings.countdown = tickInterval;
+
+    if (settings.targetCode == controllerTarget && settings.depth != 0.0f)
+    {
+        // Controller numbers above 127 go out as 127, never wrapped to bank select.
+        auto& event = sent.events[sent.count++];
+        event.controller = std::clamp (settings.ccNumber, 0, 127);
+        event.value = std::clamp ((int) (std::abs (settings.depth) * settings.lastValue * 127.0f), 0, 127);
+    }
 }
 
 void VkTarnic_LfoHandler::tickLfosForStep() noexcept

@@ -96,6 +96,19 @@ public:
     /** Row-1 step: ticks both LFOs into their last values and restarts both countdowns. */
     void tickLfosForStep() noexcept;
 
+    /** True when advanceLfos would tick an LFO at the next sample. */
+    bool lfoTickDueAtNextSample() const noexcept
+    {
+        return tickDueAtNextSample (lfoSettings[0]) || tickDueAtNextSample (lfoSettings[1]);
+    }
+
+    /** One sample of a sample at which no LFO ticks (lfoTickDueAtNextSample() was false). */
+    void advanceLfosWithoutTick() noexcept
+    {
+        for (int lfo = 0; lfo < numLfos; ++lfo)
+            advanceLfoPhase (lfo);
+    }
+
     //==============================================================================
     float getLfoSampleRate() const noexcept { return sampleRate; }
     float getLfoTempo() const noexcept { return bpm; }
@@ -109,5 +122,26 @@ protected:
     LfoSettings lfoSettings[numLfos];
 
 private:
+    static bool tickDueAtNextSample (const LfoSettings& settings) noexcept
+    {
+        return settings.active && settings.countdown <= 1;
+    }
+
+    /** One sample of an active LFO's phase and countdown; true when it ticks at this sample. */
+    bool advanceLfoPhase (int lfo) noexcept
+    {
+        auto& settings = lfoSettings[lfo];
+
+        if (! settings.active)
+            return false;
+
+        oscillators[lfo].advance();
+        const int before = settings.countdown;
+        settings.countdown = before - 1;
+        return before <= 1;
+    }
+
+    void tickLfo (int lfo, LfoControllerEvents& sent) noexcept;
+
     SettingsHandover<LfoParameters> stagedParameters[numLfos];
 };
