@@ -55,11 +55,11 @@ namespace
 
     /** One sample off the gate; returns the count before. It keeps falling
         below 0, saturating rather than overflowing. */
-    int32_t countGateDown (VkTarnic_SeqEngine& e) noexcept
+    int32_t countGateDown (int32_t& countdown) noexcept
     {
-        const auto before = e.gateCountdown;
+        const auto before = countdown;
         if (before > std::numeric_limits<int32_t>::min())
-            e.gateCountdown = before - 1;
+            countdown = before - 1;
         return before;
     }
 
@@ -106,24 +106,42 @@ int SeqStepLoop::advanceQuietSamples (VkTarnic_SeqEngine& e, int from, int numSa
 
     // Fixed between the samples that take the full path.
     const bool gateArmed = gateCanRelease (e);
-    auto& rows = e.rowClocks;
 
-    for (int s = from; s < numSamples; ++s)
+    // What moves, copied into locals for the run so that it stays in registers.
+    auto lfo1 = e.getLfoSettings (0);
+    auto lfo2 = e.getLfoSettings (1);
+    auto oscillator1 = e.getLfoOscillator (0);
+    auto oscillator2 = e.getLfoOscillator (1);
+    auto gate = e.gateCountdown;
+    auto master = e.masterClock;
+    auto row1Clock = e.rowClocks[row1];
+    auto row2Clock = e.rowClocks[row2];
+    auto row3Clock = e.rowClocks[row3];
+
+    int s = from;
+    for (; s < numSamples; ++s)
     {
-        if (e.lfoTickDueAtNextSample() || (gateArmed && e.gateCountdown <= 1) || e.masterClock.beatEndsAtNextSample()
-            || rows[0].stepEndsAtNextSample() || rows[1].stepEndsAtNextSample() || rows[2].stepEndsAtNextSample())
-            return s;
+        if (VkTarnic_LfoHandler::tickDueAtNextSample (lfo1) || VkTarnic_LfoHandler::tickDueAtNextSample (lfo2)
+            || (gateArmed && gate <= 1) || master.beatEndsAtNextSample()
+            || row1Clock.stepEndsAtNextSample() || row2Clock.stepEndsAtNextSample() || row3Clock.stepEndsAtNextSample())
+            break;
 
         // The same per-sample steps as playingSample, none of which can fire here.
-        e.advanceLfosWithoutTick();
-        countGateDown (e);
-        e.masterClock.advance();
-        rows[0].advance();
-        rows[1].advance();
-        rows[2].advance();
+        VkTarnic_LfoHandler::advanceLfoPhase (lfo1, oscillator1);
+        VkTarnic_LfoHandler::advanceLfoPhase (lfo2, oscillator2);
+        countGateDown (gate);
+        master.advance();
+        row1Clock.advance();
+        row2Clock.advance();
+        row3Clock.advance();
     }
 
-    return numSamples;
+    e.restoreLfoRun (0, lfo1, oscillator1);
+    e.restoreLfoRun (1, lfo2, oscillator2);
+    e.gateCountdown = gate;
+    e.masterClock = master;
+    e.rowClocks = { row1Clock, row2Clock, row3Clock };
+    return s;
 }
 
 //==============================================================================
@@ -167,7 +185,7 @@ void SeqStepLoop::playingSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, i
         out.addEvent (juce::MidiMessage::controllerEvent (channel, lfoEvents.events[i].controller,
                                                           lfoEvents.events[i].value), s);
 
-    if (countGateDown (e) <= 1 && gateCanRelease (e))
+    if (countGateDown (e.gateCountdown) <= 1 && gateCanRelease (e))
         releaseLastNote (e, out, s);
 
     if (e.masterClock.advance())

@@ -175,7 +175,7 @@ LfoControllerEvents VkTarnic_LfoHandler::advanceLfos() noexcept
     LfoControllerEvents sent;
 
     for (int lfo = 0; lfo < numLfos; ++lfo)
-        if (advanceLfoPhase (lfo))
+        if (advanceLfoPhase (lfoSettings[lfo], oscillators[lfo]))
             tickLfo (lfo, sent);
 
     return sent;

@@ -96,17 +96,32 @@ public:
     /** Row-1 step: ticks both LFOs into their last values and restarts both countdowns. */
     void tickLfosForStep() noexcept;
 
-    /** True when advanceLfos would tick an LFO at the next sample. */
-    bool lfoTickDueAtNextSample() const noexcept
+    // One LFO's per-sample step, on the handler's own state (advanceLfos) or
+    // on copies that the step loop keeps in registers for a run of samples at
+    // which nothing ticks (then put back with restoreLfoRun).
+    /** True when the LFO ticks at its next sample. */
+    static bool tickDueAtNextSample (const LfoSettings& settings) noexcept
     {
-        return tickDueAtNextSample (lfoSettings[0]) || tickDueAtNextSample (lfoSettings[1]);
+        return settings.active && settings.countdown <= 1;
     }
 
-    /** One sample of a sample at which no LFO ticks (lfoTickDueAtNextSample() was false). */
-    void advanceLfosWithoutTick() noexcept
+    /** One sample of an active LFO's phase and countdown; true when it ticks at this sample. */
+    static bool advanceLfoPhase (LfoSettings& settings, LfoOscillator& oscillator) noexcept
     {
-        for (int lfo = 0; lfo < numLfos; ++lfo)
-            advanceLfoPhase (lfo);
+        if (! settings.active)
+            return false;
+
+        oscillator.advance();
+        const int before = settings.countdown;
+        settings.countdown = before - 1;
+        return before <= 1;
+    }
+
+    /** Puts back what a run of samples moved: the oscillator and the countdown. */
+    void restoreLfoRun (int lfo, const LfoSettings& settings, const LfoOscillator& oscillator) noexcept
+    {
+        lfoSettings[lfo].countdown = settings.countdown;
+        oscillators[lfo] = oscillator;
     }
 
     //==============================================================================
@@ -122,25 +137,6 @@ protected:
     LfoSettings lfoSettings[numLfos];
 
 private:
-    static bool tickDueAtNextSample (const LfoSettings& settings) noexcept
-    {
-        return settings.active && settings.countdown <= 1;
-    }
-
-    /** One sample of an active LFO's phase and countdown; true when it ticks at this sample. */
-    bool advanceLfoPhase (int lfo) noexcept
-    {
-        auto& settings = lfoSettings[lfo];
-
-        if (! settings.active)
-            return false;
-
-        oscillators[lfo].advance();
-        const int before = settings.countdown;
-        settings.countdown = before - 1;
-        return before <= 1;
-    }
-
     void tickLfo (int lfo, LfoControllerEvents& sent) noexcept;
 
     SettingsHandover<LfoParameters> stagedParameters[numLfos];
