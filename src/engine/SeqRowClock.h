@@ -129,7 +129,9 @@ private:
         pair began with, so a pair always lasts two step lengths. */
     float stepThreshold() const noexcept
     {
-        return (windowStep & 1) == 0 ? 1.0f + swingOffset : 1.0f - latchedSwingOffset;
+        // 1 - x is 1 + (-x) exactly; the one addition lets the compiler keep
+        // the threshold out of the per-sample loop.
+        return 1.0f + ((windowStep & 1) == 0 ? swingOffset : -latchedSwingOffset);
     }
 
     float sampleRate;

@@ -159,6 +159,10 @@ void VkTarnic_SeqEngine::stageMarkedParameters() noexcept
 {
     for (size_t word = 0; word < marks.size(); ++word)
     {
+        // Most blocks have nothing marked: a load is far cheaper than an exchange.
+        if (marks[word].load (std::memory_order_relaxed) == 0)
+            continue;
+
         auto bits = marks[word].exchange (0, std::memory_order_acquire);
 
         while (bits != 0)
@@ -368,6 +372,9 @@ void VkTarnic_SeqEngine::beginBlock() noexcept
         seqUnit.scale.select (scaleIndex);
 
     seqUnit.applyPendingNoteMap();
+
+    if (restartRequests.load (std::memory_order_relaxed) == 0)
+        return;
 
     const auto restarts = restartRequests.exchange (0, std::memory_order_acq_rel);
     for (int r = 0; r < numRows; ++r)
