@@ -67,9 +67,9 @@ float LfoOscillator::tick() noexcept
     {
         phase -= 1.0f;
         wrapped = true;
-        readPhase = wrapRead (phase);
     }
 
+    const float read = wrapRead (phase);
     float value;
 
     if (shape == sampleAndHoldShape)
@@ -83,11 +83,12 @@ float LfoOscillator::tick() noexcept
 
         value = holdValue;
         wrapped = false;
+        readPhase = read;   // watched again from here
     }
     else
     {
         const float* table = waveTables().values[shape];
-        const float x = readPhase * 255.99f;
+        const float x = read * 255.99f;
         const int i = std::clamp ((int) x, 0, tableSize - 1);
         const float f = x - (float) i;
         value = (1.0f - f) * table[i] + f * table[i + 1];

@@ -36,13 +36,10 @@ public:
             phase -= 1.0f;
 
         // Wraps are counted where the wave is read, so the phase offset also moves
-        // the moment sample-and-hold draws.
-        const float read = wrapRead (phase);
-
-        if (read < readPhase)
-            wrapped = true;
-
-        readPhase = read;
+        // the moment sample-and-hold draws. A wrap once noted stays noted until
+        // a sample-and-hold tick takes it, so there is nothing to watch till then.
+        if (! wrapped)
+            watchReadWrap();
     }
     /** Computes the next smoothed output, stores and returns it. */
     float tick() noexcept;
@@ -64,7 +61,7 @@ public:
     void setPhase (float cycles) noexcept;
     float getPhase() const noexcept { return phase; }
     /** Where the wave is read: phase plus offset, within 0..1. */
-    float getReadPhase() const noexcept { return readPhase; }
+    float getReadPhase() const noexcept { return wrapRead (phase); }
 
     float getOutput() const noexcept { return output; }
     float getHoldValue() const noexcept { return holdValue; }
@@ -77,6 +74,16 @@ private:
         return read > 1.0f ? read - 1.0f : read;
     }
 
+    void watchReadWrap() noexcept
+    {
+        const float read = wrapRead (phase);
+
+        if (read < readPhase)
+            wrapped = true;
+
+        readPhase = read;
+    }
+
     float sampleRate;
     int shape = 0;
     float increment;
@@ -86,5 +93,5 @@ private:
     float phaseOffset = 0.0f;
     double holdState = 19.19191919191919;
     float holdValue = 0.0f;
-    float readPhase = 0.0f;
+    float readPhase = 0.0f;     // the read phase at the last sample, kept while no wrap is noted
 };
