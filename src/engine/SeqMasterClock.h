@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SeqQuietPhase.h"
+
 /*
     The engine's beat clock. It counts the host's beats sample by sample, ends
     each beat at phase 1.0005 (a little after the host's boundary) and is pulled
@@ -46,8 +48,9 @@ public:
         return false;
     }
 
-    /** True when the next advance() ends a beat. */
-    bool beatEndsAtNextSample() const noexcept { return phase + increment > wrapThreshold; }
+    /** The phase for a run of samples that ends no beat, and its return. */
+    SeqQuietPhase quietPhase() const noexcept { return { phase, increment, wrapThreshold }; }
+    void resumeFrom (const SeqQuietPhase& run) noexcept { phase = run.phase; }
 
     /** Engine reset: phase 0, and the next block may re-align. */
     void restart() noexcept;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/SeqQuietPhase.h"
+
 /*
     A row's step clock. It runs at the row's speed (1/32 to 1/4 note, straight,
     triplet or dotted), lengthens and shortens alternate steps by the swing,
@@ -66,8 +68,8 @@ public:
 
     //==============================================================================
     // Per-sample operations, in the order the step loop calls them.
-    // advance, takeStep and the look-aheads are inline: they run at every
-    // sample of the step loop.
+    // advance, takeStep and isStepDue are inline: they run at every sample
+    // of the step loop.
     /** A master beat ended at this sample: counts the window down, restarting it when due. */
     void onMasterBeat() noexcept;
 
@@ -95,8 +97,9 @@ public:
     /** True when takeStep() would step the row now. */
     bool isStepDue() const noexcept { return stepPending || resyncPending; }
 
-    /** True when the next advance() completes a step of the phase. */
-    bool stepEndsAtNextSample() const noexcept { return phase + increment > stepThreshold(); }
+    /** The phase for a run of samples that completes no step, and its return. */
+    SeqQuietPhase quietPhase() const noexcept { return { phase, increment, stepThreshold() }; }
+    void resumeFrom (const SeqQuietPhase& run) noexcept { phase = run.phase; }
 
     /** Begins a new window: the row steps at the next opportunity. */
     void restartWindow() noexcept;
@@ -129,9 +132,7 @@ private:
         pair began with, so a pair always lasts two step lengths. */
     float stepThreshold() const noexcept
     {
-        // 1 - x is 1 + (-x) exactly; the one addition lets the compiler keep
-        // the threshold out of the per-sample loop.
-        return 1.0f + ((windowStep & 1) == 0 ? swingOffset : -latchedSwingOffset);
+        return (windowStep & 1) == 0 ? 1.0f + swingOffset : 1.0f - latchedSwingOffset;
     }
 
     float sampleRate;

@@ -113,17 +113,17 @@ int SeqStepLoop::advanceQuietSamples (VkTarnic_SeqEngine& e, int from, int numSa
     auto oscillator1 = e.getLfoOscillator (0);
     auto oscillator2 = e.getLfoOscillator (1);
     auto gate = e.gateCountdown;
-    auto master = e.masterClock;
-    auto row1Clock = e.rowClocks[row1];
-    auto row2Clock = e.rowClocks[row2];
-    auto row3Clock = e.rowClocks[row3];
+    auto master = e.masterClock.quietPhase();
+    auto row1Phase = e.rowClocks[row1].quietPhase();
+    auto row2Phase = e.rowClocks[row2].quietPhase();
+    auto row3Phase = e.rowClocks[row3].quietPhase();
 
     int s = from;
     for (; s < numSamples; ++s)
     {
         if (VkTarnic_LfoHandler::tickDueAtNextSample (lfo1) || VkTarnic_LfoHandler::tickDueAtNextSample (lfo2)
-            || (gateArmed && gate <= 1) || master.beatEndsAtNextSample()
-            || row1Clock.stepEndsAtNextSample() || row2Clock.stepEndsAtNextSample() || row3Clock.stepEndsAtNextSample())
+            || (gateArmed && gate <= 1) || master.completesAtNextSample()
+            || row1Phase.completesAtNextSample() || row2Phase.completesAtNextSample() || row3Phase.completesAtNextSample())
             break;
 
         // The same per-sample steps as playingSample, none of which can fire here.
@@ -131,16 +131,18 @@ int SeqStepLoop::advanceQuietSamples (VkTarnic_SeqEngine& e, int from, int numSa
         VkTarnic_LfoHandler::advanceLfoPhase (lfo2, oscillator2);
         countGateDown (gate);
         master.advance();
-        row1Clock.advance();
-        row2Clock.advance();
-        row3Clock.advance();
+        row1Phase.advance();
+        row2Phase.advance();
+        row3Phase.advance();
     }
 
     e.restoreLfoRun (0, lfo1, oscillator1);
     e.restoreLfoRun (1, lfo2, oscillator2);
     e.gateCountdown = gate;
-    e.masterClock = master;
-    e.rowClocks = { row1Clock, row2Clock, row3Clock };
+    e.masterClock.resumeFrom (master);
+    e.rowClocks[row1].resumeFrom (row1Phase);
+    e.rowClocks[row2].resumeFrom (row2Phase);
+    e.rowClocks[row3].resumeFrom (row3Phase);
     return s;
 }
 
