@@ -15,8 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 
 namespace
@@ -132,15 +132,24 @@ struct FloorPhases
 // Nanoseconds per sample of the floor, the lowest measured in this run; 0 until measured.
 double floorNsPerSample = 0.0;
 
-double nanosecondsSince (std::chrono::steady_clock::time_point start)
+// The thread's CPU time, so that the ratio does not take in the time other
+// processes on a loaded machine hold the core.
+double threadCpuNanoseconds()
 {
-    return std::chrono::duration<double, std::nano> (std::chrono::steady_clock::now() - start).count();
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec * 1.0e9 + (double) now.tv_nsec;
+}
+
+double nanosecondsSince (double start)
+{
+    return threadCpuNanoseconds() - start;
 }
 
 double measureFloorNsPerSample (int blocks)
 {
     FloorPhases phases;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadCpuNanoseconds();
     for (int b = 0; b < blocks; ++b)
     {
         phases.advanceBlock (512);
@@ -220,7 +229,7 @@ void runBlocks (benchmark::State& state, juce::AudioProcessor& processor)
     midi.ensureSize (8192);
     std::int64_t messages = 0;
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadCpuNanoseconds();
     for (auto _ : state)
     {
         midi.clear();
@@ -244,7 +253,7 @@ void runBlocks (benchmark::State& state, juce::AudioProcessor& processor)
 static void ProcessBlock_Floor_SixPhases (benchmark::State& state)
 {
     FloorPhases phases;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadCpuNanoseconds();
     for (auto _ : state)
     {
         phases.advanceBlock (512);
