@@ -166,15 +166,15 @@ void SeqStepLoop::stoppedSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, i
         centreOwedAtStop = false;
 
         if (e.midiOutputFlags.pitchBendInUse)
-            out.addEvent (juce::MidiMessage::pitchWheel (channel, pitchWheelCentre), s);
+            sendPitchWheel (out, pitchWheelCentre, s);
 
         // No pressure is left hanging on the receiving instrument.
         if (e.midiOutputFlags.aftertouchChosen)
-            out.addEvent (juce::MidiMessage::channelPressureChange (channel, 0), s);
+            sendChannelPressure (out, 0, s);
     }
 
     if (e.panicRequest.load (std::memory_order_relaxed) && e.panicRequest.exchange (false))
-        out.addEvent (juce::MidiMessage::allNotesOff (channel), s);
+        sendController (out, allNotesOffController, 0, s);
 }
 
 void SeqStepLoop::playingSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s) noexcept
@@ -184,8 +184,7 @@ void SeqStepLoop::playingSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, i
 
     const auto lfoEvents = e.advanceLfos();
     for (int i = 0; i < lfoEvents.count; ++i)
-        out.addEvent (juce::MidiMessage::controllerEvent (channel, lfoEvents.events[i].controller,
-                                                          lfoEvents.events[i].value), s);
+        sendController (out, lfoEvents.events[i].controller, lfoEvents.events[i].value, s);
 
     if (countGateDown (e.gateCountdown) <= 1 && gateCanRelease (e))
         releaseLastNote (e, out, s);
@@ -210,7 +209,7 @@ void SeqStepLoop::playingSample (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, i
     }
 
     if (e.pitchBendCentreRequest.load (std::memory_order_relaxed) && e.pitchBendCentreRequest.exchange (false))
-        out.addEvent (juce::MidiMessage::pitchWheel (channel, pitchWheelCentre), s);
+        sendPitchWheel (out, pitchWheelCentre, s);
 }
 
 //==============================================================================
@@ -243,8 +242,7 @@ void SeqStepLoop::stepControllerRow (VkTarnic_SeqEngine& e, juce::MidiBuffer& ou
     const bool follows = state.slave.load (std::memory_order_relaxed);
     refreshHeldValue (e, row, follows ? e.rowStates[row1].currentStep : state.currentStep);
 
-    out.addEvent (juce::MidiMessage::controllerEvent (channel, state.outputControllerNumber(),
-                                                      (int) (limit01 (state.heldValue) * 127.0f)), s);
+    sendController (out, state.outputControllerNumber(), (int) (limit01 (state.heldValue) * 127.0f), s);
 }
 
 SeqStepLoop::StepValues SeqStepLoop::rowValuesForRow1Step (VkTarnic_SeqEngine& e, int c, float l1, float l2) noexcept
@@ -329,20 +327,20 @@ void SeqStepLoop::stepRow1 (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s)
     if (e.midiOutputFlags.modWheelInUse)
     {
         const auto w = wheelFromRows (e, RowCode::modWheel, values.row2, values.row3) + lfoTerms (e, lfoModWheel, l1, l2);
-        out.addEvent (juce::MidiMessage::controllerEvent (channel, modWheelController, controllerValue (w)), s);
+        sendController (out, modWheelController, controllerValue (w), s);
     }
 
     if (e.midiOutputFlags.pitchBendInUse)
     {
         const auto p = wheelFromRows (e, RowCode::pitchBend, values.row2, values.row3) + lfoTerms (e, lfoPitchBend, l1, l2);
-        out.addEvent (juce::MidiMessage::pitchWheel (channel, pitchWheelValue (p)), s);
+        sendPitchWheel (out, pitchWheelValue (p), s);
     }
 
     // Channel pressure is a wheel like the modulation wheel, with its own message.
     if (e.midiOutputFlags.aftertouchChosen)
     {
         const auto a = wheelFromRows (e, RowCode::aftertouch, values.row2, values.row3) + lfoTerms (e, lfoAftertouch, l1, l2);
-        out.addEvent (juce::MidiMessage::channelPressureChange (channel, controllerValue (a)), s);
+        sendChannelPressure (out, controllerValue (a), s);
     }
 
     if (e.midiMute.load (std::memory_order_relaxed))
@@ -353,7 +351,7 @@ void SeqStepLoop::stepRow1 (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s)
     else
     {
         const auto v = juce::jlimit (0, 127, juce::roundToInt (velocity * 127.0f));
-        out.addEvent (juce::MidiMessage::noteOn (channel, pitch, (juce::uint8) v), s);
+        sendChannelMessage (out, 0x90, pitch, v, s);
     }
 
     appendSoundingNote (e, pitch);
@@ -364,7 +362,31 @@ void SeqStepLoop::stepRow1 (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s)
 void SeqStepLoop::releaseLastNote (VkTarnic_SeqEngine& e, juce::MidiBuffer& out, int s) noexcept
 {
     const auto note = e.soundingNotes.removeAndReturn (e.soundingNotes.size() - 1);
-    out.addEvent (juce::MidiMessage::noteOff (channel, note), s);
+    sendChannelMessage (out, 0x80, note, 0, s);
+}
+
+// The bytes of the MIDI 1.0 channel messages, added as they are.
+void SeqStepLoop::sendChannelMessage (juce::MidiBuffer& out, int type, int data1, int data2, int s) const noexcept
+{
+    const juce::uint8 bytes[3] = { (juce::uint8) (type | juce::jlimit (0, 15, channel - 1)),
+                                   (juce::uint8) (data1 & 127), (juce::uint8) (data2 & 127) };
+    out.addEvent (bytes, 3, s);
+}
+
+void SeqStepLoop::sendController (juce::MidiBuffer& out, int number, int value, int s) const noexcept
+{
+    sendChannelMessage (out, 0xb0, number, value, s);
+}
+
+void SeqStepLoop::sendPitchWheel (juce::MidiBuffer& out, int position, int s) const noexcept
+{
+    sendChannelMessage (out, 0xe0, position, position >> 7, s);
+}
+
+void SeqStepLoop::sendChannelPressure (juce::MidiBuffer& out, int pressure, int s) const noexcept
+{
+    const juce::uint8 bytes[2] = { (juce::uint8) (0xd0 | juce::jlimit (0, 15, channel - 1)), (juce::uint8) (pressure & 127) };
+    out.addEvent (bytes, 2, s);
 }
 
 void SeqStepLoop::appendSoundingNote (VkTarnic_SeqEngine& e, int note) noexcept

@@ -22,6 +22,7 @@ class SeqStepLoop
 public:
     static constexpr int pitchWheelCentre = 8192;
     static constexpr int modWheelController = 1;
+    static constexpr int allNotesOffController = 123;
     static constexpr float minGate = 0.05f;
     static constexpr float maxGate = 0.995f;
     static constexpr int minGateSamples = 20;
@@ -53,6 +54,13 @@ private:
     static void refreshHeldValue (VkTarnic_SeqEngine&, int row, int stepIndex) noexcept;
     void releaseLastNote (VkTarnic_SeqEngine&, juce::MidiBuffer&, int sample) noexcept;
     void appendSoundingNote (VkTarnic_SeqEngine&, int note) noexcept;
+
+    /** A three-byte message on the loop's channel (type 0x80, 0x90, 0xb0 or 0xe0; data masked to 7 bits). */
+    void sendChannelMessage (juce::MidiBuffer&, int type, int data1, int data2, int sample) const noexcept;
+    void sendController (juce::MidiBuffer&, int number, int value, int sample) const noexcept;
+    void sendPitchWheel (juce::MidiBuffer&, int position, int sample) const noexcept;
+    /** The two-byte channel pressure message. */
+    void sendChannelPressure (juce::MidiBuffer&, int pressure, int sample) const noexcept;
 
     int channel = 1;
 
