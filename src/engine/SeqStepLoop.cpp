@@ -97,6 +97,8 @@ void SeqStepLoop::run (VkTarnic_SeqEngine& engine, juce::MidiBuffer& output, int
 
 int SeqStepLoop::advanceQuietSamples (VkTarnic_SeqEngine& e, int from, int numSamples) noexcept
 {
+    // A forced first step, an owed pitch-bend centre or a step already due
+    // make the very next sample a full one.
     if (e.startPending || e.pitchBendCentreRequest.load (std::memory_order_relaxed))
         return from;
 
@@ -118,6 +120,9 @@ int SeqStepLoop::advanceQuietSamples (VkTarnic_SeqEngine& e, int from, int numSa
     auto row2Phase = e.rowClocks[row2].quietPhase();
     auto row3Phase = e.rowClocks[row3].quietPhase();
 
+    // A sample that the tests below let through cannot tick, end, step or
+    // send anything. Sending a quiet sample down the full path instead would
+    // be harmless: it makes the same operations in the same order.
     int s = from;
     for (; s < numSamples; ++s)
     {

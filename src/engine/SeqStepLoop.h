@@ -12,6 +12,13 @@
     While the transport stands (or the sequence has not started yet) the same
     loop releases what still sounds and serves the panic request instead.
 
+    Most playing samples only move the clocks, the LFO phases and the
+    countdowns: advanceQuietSamples runs those in a tight loop that keeps them
+    in registers, and every sample at which anything may tick, end, step or be
+    sent takes playingSample, the full path. Both make the same
+    single-precision operations in the same order, so the output does not
+    depend on where a block is split.
+
     Thread contract: audio thread only. It reads and changes the engine's
     audio-thread fields and neither allocates nor locks, provided the output
     buffer was given enough room beforehand (MidiBuffer::ensureSize outside the

@@ -30,8 +30,9 @@ struct LfoControllerEvents
       SettingsHandover).
     - Everything else: the audio thread, or the thread that owns the engine
       before processing starts. applyStagedLfoParameters belongs at the start
-      of a block; advanceLfos and tickLfosForStep are the per-sample path and
-      neither allocate nor lock.
+      of a block; advanceLfos, tickLfosForStep, tickDueAtNextSample,
+      advanceLfoPhase and restoreLfoRun are the per-sample path and neither
+      allocate nor lock.
 */
 class VkTarnic_LfoHandler
 {

@@ -276,7 +276,8 @@ void VkbrindleAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
         sendStopSweepWhenDue (numSamples);
 
     // No input passes through: the output replaces it.
-    midi.addEvents (outputMidi, 0, -1, 0);
+    if (! outputMidi.isEmpty())
+        midi.addEvents (outputMidi, 0, -1, 0);
 }
 
 void VkbrindleAudioProcessor::readInputMidi (const juce::MidiBuffer& midi, int numSamples) noexcept
