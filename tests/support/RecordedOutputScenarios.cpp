@@ -2,8 +2,8 @@
 // a few features busy at once and changes them while the transport runs, so
 // that every path of the block processing leaves its trace in the output:
 // step orders, speeds and swing, the targets of rows 2 and 3, both LFOs with
-// every shape and target, tempo changes (0 included), input MIDI, learned
-// controllers, start, stop, panic and the stop sweep.
+// every shape and target, channel pressure, tempo changes (0 included), input
+// MIDI, learned controllers, start, stop, panic and the stop sweep.
 
 #include "support/RecordedOutput.h"
 
@@ -256,13 +256,34 @@ OutputScenario exactPhases()
      .set ("brindle_lfo1_depth", 1.0f).set ("brindle_lfo1_targetmenu_main", 3.0f).set ("brindle_lfo1_targetmenu_cc", 1.0f);
     return s.scenario;
 }
+OutputScenario channelPressure()
+{
+    Script s ("channel-pressure", 44100.0, 4.0);
+    s.at (0.0).play (true)
+     .steps (1, "note", [] (int step) { return ramp (step); })
+     .steps (2, "val", [] (int step) { return (float) step / 16.0f; })
+     .steps (3, "val", [] (int step) { return 1.0f - ramp (step); })
+     .set ("brindle_row2_targetmenu_main", 2.0f).set ("brindle_row2_targetmenu_midi", 3.0f)
+     .set ("brindle_lfo1_rate", 0.8f).set ("brindle_lfo1_shape", 0.4f).set ("brindle_lfo1_depth", 0.8f);
+
+    // Row 3 as well (row 2 wins), then an LFO adding to it, then the LFO alone.
+    s.at (0.8).set ("brindle_row3_targetmenu_main", 2.0f).set ("brindle_row3_targetmenu_midi", 3.0f);
+    s.at (1.4).set ("brindle_lfo1_targetmenu_main", 2.0f).set ("brindle_lfo1_targetmenu_midi", 3.0f)
+     .set ("brindle_midimute", 1.0f);
+    s.at (2.0).set ("brindle_midimute", 0.0f)
+     .set ("brindle_row2_targetmenu_main", 0.0f).set ("brindle_row3_targetmenu_main", 0.0f);
+    // A stop leaves no pressure behind.
+    s.at (2.7).play (false);
+    s.at (3.2).locate (8.0).play (true);
+    return s.scenario;
+}
 } // namespace
 
 const std::vector<OutputScenario>& recordedOutputScenarios()
 {
     static const std::vector<OutputScenario> scenarios {
         stepOrders(), speedsAndSwing(), rowTargets(), lfoShapes(), lfoRouting(),
-        tempoChanges(), midiInput(), startAndStop(), pitchAndScales(), exactPhases(),
+        tempoChanges(), midiInput(), startAndStop(), pitchAndScales(), exactPhases(), channelPressure(),
     };
     return scenarios;
 }
