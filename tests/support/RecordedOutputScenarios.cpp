@@ -243,6 +243,7 @@ OutputScenario pitchAndScales()
     s.at (3.0).set ("brindle_row1_goct", 2.0f).set ("brindle_row1_root", 11.0f);
     return s.scenario;
 }
+
 // At 16384 Hz and 120 bpm the row clocks and a synchronised "1/16" LFO
 // advance by powers of two, so their phases land exactly on their thresholds:
 // whether a step or a wrap happens at the threshold itself shows.
