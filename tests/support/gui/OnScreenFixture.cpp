@@ -2,14 +2,9 @@
 
 #include "support/gui/XErrorTrap.h"
 
-#include <cstdlib>
+#include "support/gui/MessagePump.h"
 
-namespace juce
-{
-// The framework's own message pump step (defined in its Linux messaging code;
-// the public loop functions need modal loops, which this build leaves off).
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
+#include <cstdlib>
 
 OnScreenFixture::OnScreenFixture() = default;
 OnScreenFixture::~OnScreenFixture() = default;
@@ -105,11 +100,5 @@ void OnScreenFixture::moveAway()
 
 void OnScreenFixture::pumpMessages (int ms)
 {
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, ms);
-
-    do
-    {
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
-    } while (juce::Time::getMillisecondCounter() < end);
+    MessagePump::run (ms);
 }

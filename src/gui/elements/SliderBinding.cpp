@@ -1,0 +1,72 @@
+#include "gui/elements/SliderBinding.h"
+
+SliderBinding::SliderBinding (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
+                              juce::Slider& s)
+    : ParameterBinding (state, parameterID), slider (s)
+{
+    if (auto* p = getParameter())
+    {
+        const auto& r = p->getNormalisableRange();
+        slider.setNormalisableRange ({ r.start, r.end, r.interval, r.skew, r.symmetricSkew });
+        slider.setDoubleClickReturnValue (true, r.convertFrom0to1 (p->getDefaultValue()));
+        update();
+    }
+
+    slider.addListener (this);
+}
+
+SliderBinding::~SliderBinding()
+{
+    slider.removeListener (this);
+
+    if (inGesture)
+        endGesture();
+}
+
+void SliderBinding::showValue (float value)
+{
+    slider.setValue (value, juce::sendNotificationSync);
+}
+
+bool SliderBinding::rightButtonDown() noexcept
+{
+    return juce::ModifierKeys::currentModifiers.isRightButtonDown();
+}
+
+void SliderBinding::sliderValueChanged (juce::Slider*)
+{
+    if (isUpdating() || inIgnoredDrag || rightButtonDown())
+        return;
+
+    if (inGesture)
+        write ((float) slider.getValue());
+    else
+        writeAsGesture ((float) slider.getValue());
+}
+
+void SliderBinding::sliderDragStarted (juce::Slider*)
+{
+    if (rightButtonDown())
+    {
+        inIgnoredDrag = true;
+        return;
+    }
+
+    inGesture = true;
+    beginGesture();
+}
+
+void SliderBinding::sliderDragEnded (juce::Slider*)
+{
+    if (inIgnoredDrag)
+    {
+        inIgnoredDrag = false;
+        update();
+    }
+
+    if (inGesture)
+    {
+        inGesture = false;
+        endGesture();
+    }
+}

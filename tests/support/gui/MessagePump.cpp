@@ -1,0 +1,35 @@
+#include "support/gui/MessagePump.h"
+
+#include <juce_events/juce_events.h>
+
+namespace juce
+{
+// The framework's own message pump step (defined in its Linux messaging code;
+// the public loop functions need modal loops, which this build leaves off).
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace MessagePump
+{
+bool until (const std::function<bool()>& done, int timeoutMs)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, timeoutMs);
+
+    for (;;)
+    {
+        if (done())
+            return true;
+
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
+
+        if (juce::Time::getMillisecondCounter() >= end)
+            return done();
+    }
+}
+
+void run (int ms)
+{
+    until ([] { return false; }, ms);
+}
+} // namespace MessagePump
