@@ -74,8 +74,8 @@ struct BindingCase
 };
 
 const BindingCase cases[] = {
-    { "slider", "brindle_row1_step3velo", [] (auto& s) { return boundSlider (s, "brindle_row1_step3velo", 0.625); },
-      0.25f, 0.25, 0.625f },
+    { "slider", "brindle_row1_step3velo", [] (auto& s) { return boundSlider (s, "brindle_row1_step3velo", 0.6); },
+      0.25f, 0.25, 0.6f },
     { "slider with interval", "brindle_snapshot", [] (auto& s) { return boundSlider (s, "brindle_snapshot", 5.0); },
       3.0f / 7.0f, 3.0, 5.0f / 7.0f },
     { "toggle", "brindle_row1_step3tie", [] (auto& s) { return boundToggle (s, "brindle_row1_step3tie"); },
@@ -107,10 +107,13 @@ TEST_F (ParameterBinding_, UserEditReachesTheHostAsOneGestureWithTheExactValue)
         auto bound = c.make (rig.state());
         rig.setWithoutHost (c.id, c.setNormalised);
         host.clear();
+        ControlRecorder recorder;
+        bound.watch (recorder);
 
         bound.userEdit();
 
         EXPECT_EQ (host.events(), gesture (c.id, c.userWrites)) << c.name;
+        EXPECT_EQ (recorder.count(), 1) << c.name << ": the write came back to the control";
         EXPECT_FLOAT_EQ (rig.parameter (c.id).getValue(), c.userWrites) << c.name;
     }
 }

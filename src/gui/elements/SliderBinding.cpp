@@ -25,6 +25,12 @@ SliderBinding::~SliderBinding()
 
 void SliderBinding::showValue (float value)
 {
+    // The parameter holds single precision: a slider already on the value
+    // (e.g. the user's own 0.6 coming back as 0.6f) is left as it is, so its
+    // listeners do not hear the same move twice.
+    if ((float) slider.getValue() == value)
+        return;
+
     slider.setValue (value, juce::sendNotificationSync);
 }
 
