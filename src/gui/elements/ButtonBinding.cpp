@@ -10,6 +10,7 @@ ButtonBinding::ButtonBinding (juce::AudioProcessorValueTreeState& state, const j
 
 ButtonBinding::~ButtonBinding()
 {
+    detach();
     button.removeListener (this);
 }
 

@@ -10,6 +10,7 @@ ComboBinding::ComboBinding (juce::AudioProcessorValueTreeState& state, const juc
 
 ComboBinding::~ComboBinding()
 {
+    detach();
     combo.removeListener (this);
 }
 

@@ -7,7 +7,7 @@
     roundToInt (value), and nothing (the menu's text for no selection) when no
     item stands there; a pick writes the item's ID - 1 as one gesture.
     Add the items before binding. Message thread, see ParameterBinding. */
-class ComboBinding : public ParameterBinding, private juce::ComboBox::Listener
+class ComboBinding final : public ParameterBinding, private juce::ComboBox::Listener
 {
 public:
     ComboBinding (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID, juce::ComboBox& combo);

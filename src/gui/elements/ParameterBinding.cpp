@@ -12,13 +12,20 @@ ParameterBinding::ParameterBinding (juce::AudioProcessorValueTreeState& s, const
 
     pump->add (*this);
     boundState.addParameterListener (boundID, this);
+    attached = true;
 }
 
 ParameterBinding::~ParameterBinding()
 {
-    if (parameter == nullptr)
+    detach();
+}
+
+void ParameterBinding::detach()
+{
+    if (! attached)
         return;
 
+    attached = false;
     boundState.removeParameterListener (boundID, this);
     pump->remove (*this);
 }

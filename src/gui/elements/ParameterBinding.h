@@ -23,8 +23,11 @@
     binding ignores that notification itself, so nothing is written back.
 
     The binding unregisters from the state when destroyed; the state calls its
-    listeners under its own lock, so no call is running or follows once the
-    destructor has unregistered. Destroy a binding before its control.
+    listeners under its own lock, so no call is running or follows once it has
+    unregistered. Another thread may be calling it up to that moment, so the
+    most derived class unregisters first thing in its destructor (detach),
+    before any part of the object is taken down; those classes are final.
+    Destroy a binding before its control.
     Construction, destruction and the user-edit side: message thread. */
 class ParameterBinding : private juce::AudioProcessorValueTreeState::Listener
 {
@@ -47,6 +50,9 @@ protected:
 
     bool isUpdating() const noexcept { return updating; }
 
+    /** Unregisters from the state and the pump; no call follows. Idempotent. */
+    void detach();
+
     /** A user edit: begin gesture, the value (own units) to the host, end gesture. */
     void writeAsGesture (float value);
     void beginGesture();
@@ -62,6 +68,7 @@ private:
     juce::AudioProcessorValueTreeState& boundState;
     const juce::String boundID;
     juce::RangedAudioParameter* const parameter;
+    bool attached = false;
     juce::SharedResourcePointer<BindingPump> pump;
     std::atomic<bool> marked { false };
     bool updating = false;

@@ -17,6 +17,7 @@ SliderBinding::SliderBinding (juce::AudioProcessorValueTreeState& state, const j
 
 SliderBinding::~SliderBinding()
 {
+    detach();
     slider.removeListener (this);
 
     if (inGesture)

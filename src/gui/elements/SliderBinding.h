@@ -10,7 +10,7 @@
     down (MIDI learn) is not written, and the slider returns to the parameter's
     value when that drag ends. The slider's snapValue applies to mouse and
     wheel before anything is written. Message thread, see ParameterBinding. */
-class SliderBinding : public ParameterBinding, private juce::Slider::Listener
+class SliderBinding final : public ParameterBinding, private juce::Slider::Listener
 {
 public:
     SliderBinding (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID, juce::Slider& slider);
