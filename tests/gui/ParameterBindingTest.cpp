@@ -84,9 +84,9 @@ const BindingCase cases[] = {
       [] (auto& s) { return boundCombo (s, "brindle_row2_targetmenu_seq", 4, 2); }, 2.0f / 7.0f, 3.0, 1.0f / 7.0f },
 };
 
-using ParameterBinding_ = BoundControlTest;
+using Bindings = BoundControlTest;
 
-TEST_F (ParameterBinding_, ChangeWithoutHostMovesTheControlAtOnceAndTheHostHearsNothing)
+TEST_F (Bindings, ChangeWithoutHostMovesTheControlAtOnceAndTheHostHearsNothing)
 {
     for (auto& c : cases)
     {
@@ -100,7 +100,7 @@ TEST_F (ParameterBinding_, ChangeWithoutHostMovesTheControlAtOnceAndTheHostHears
     }
 }
 
-TEST_F (ParameterBinding_, UserEditReachesTheHostAsOneGestureWithTheExactValue)
+TEST_F (Bindings, UserEditReachesTheHostAsOneGestureWithTheExactValue)
 {
     for (auto& c : cases)
     {
@@ -118,7 +118,7 @@ TEST_F (ParameterBinding_, UserEditReachesTheHostAsOneGestureWithTheExactValue)
     }
 }
 
-TEST_F (ParameterBinding_, OtherListenersHearAChangeOnceAndAnUnchangedValueNotAtAll)
+TEST_F (Bindings, OtherListenersHearAChangeOnceAndAnUnchangedValueNotAtAll)
 {
     for (auto& c : cases)
     {
@@ -137,7 +137,7 @@ TEST_F (ParameterBinding_, OtherListenersHearAChangeOnceAndAnUnchangedValueNotAt
     }
 }
 
-TEST_F (ParameterBinding_, AControlBoundLaterShowsTheCurrentValue)
+TEST_F (Bindings, AControlBoundLaterShowsTheCurrentValue)
 {
     for (auto& c : cases)
     {
@@ -149,7 +149,7 @@ TEST_F (ParameterBinding_, AControlBoundLaterShowsTheCurrentValue)
     }
 }
 
-TEST_F (ParameterBinding_, DestroyedBindingLeavesItsControlAlone)
+TEST_F (Bindings, DestroyedBindingLeavesItsControlAlone)
 {
     for (auto& c : cases)
     {
@@ -166,7 +166,7 @@ TEST_F (ParameterBinding_, DestroyedBindingLeavesItsControlAlone)
     }
 }
 
-TEST_F (ParameterBinding_, UnknownParameterBindsNothing)
+TEST_F (Bindings, UnknownParameterBindsNothing)
 {
     juce::Slider slider;
     slider.setValue (0.3);

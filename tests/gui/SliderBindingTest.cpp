@@ -9,9 +9,9 @@
 
 namespace
 {
-using SliderBinding_ = BoundControlTest;
+using SliderBindings = BoundControlTest;
 
-TEST_F (SliderBinding_, TakesRangeIntervalAndDefaultFromTheParameter)
+TEST_F (SliderBindings, TakesRangeIntervalAndDefaultFromTheParameter)
 {
     const struct { const char* id; double min, max, interval, byDefault; } cases[] = {
         { "brindle_row1_step1velo", 0.0, 1.0, 0.0, 0.79 },
@@ -33,7 +33,7 @@ TEST_F (SliderBinding_, TakesRangeIntervalAndDefaultFromTheParameter)
     }
 }
 
-TEST_F (SliderBinding_, DragIsOneGestureAndTheOwnersDoubleClickValueWins)
+TEST_F (SliderBindings, DragIsOneGestureAndTheOwnersDoubleClickValueWins)
 {
     juce::Slider slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
     slider.setSize (200, 20);
@@ -65,7 +65,7 @@ TEST_F (SliderBinding_, DragIsOneGestureAndTheOwnersDoubleClickValueWins)
     EXPECT_EQ (host.events().back(), (RecordingHost::Event { RecordingHost::gestureEnd, index, 0.0f }));
 }
 
-TEST_F (SliderBinding_, RightButtonMovesNothingTheHostHears)
+TEST_F (SliderBindings, RightButtonMovesNothingTheHostHears)
 {
     juce::Slider slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
     slider.setSize (200, 20);
@@ -82,7 +82,7 @@ TEST_F (SliderBinding_, RightButtonMovesNothingTheHostHears)
     EXPECT_NEAR (slider.getValue(), before, 1e-6) << "the slider returns to the parameter";
 }
 
-TEST_F (SliderBinding_, LinearTrackIsInsetByTheThumbRadiusAtEachEnd)
+TEST_F (SliderBindings, LinearTrackIsInsetByTheThumbRadiusAtEachEnd)
 {
     // 200 x 20: inset min (7, 10, 100) + 2 = 9, so the track runs from x 9 to 191.
     juce::Slider slider (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
@@ -100,7 +100,7 @@ TEST_F (SliderBinding_, LinearTrackIsInsetByTheThumbRadiusAtEachEnd)
     }
 }
 
-TEST_F (SliderBinding_, DraggedOrScrolledTransposeKnobWritesWholeValuesOnly)
+TEST_F (SliderBindings, DraggedOrScrolledTransposeKnobWritesWholeValuesOnly)
 {
     VkBrindle_GuiCommon::SnapKnobTp knob ("tp");
     knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
