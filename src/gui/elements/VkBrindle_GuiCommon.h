@@ -51,9 +51,9 @@
     a component that is also a timer, a deferred updater and a slider
     listener, so every derived class finds the same hooks in the same places.
 
-    Each object has its own set of looks, its own palette (PaletteTable's construction column until
-    the first skin), the reference width by which fixed designs are scaled,
-    and the number of the skin it shows. setColourTheme loads a skin and runs
+    Each object has its own set of looks, its own palette (PaletteTable's
+    construction column until the first skin), the reference width by which
+    fixed designs are scaled, and the number of the skin it shows. setColourTheme loads a skin and runs
     applyColours, the derived class's colour hook, which recolours its own
     controls from the palette and passes the same skin number on to its child
     panels: so a skin set on the main container reaches the whole tree.
@@ -121,10 +121,11 @@ public:
 
     static constexpr int themeIdBase = 3000;
 
-    /** One object of every look, each named after its class; controls of this
-        object (and of derived classes) attach to these, so they are destroyed
-        first. Each look has its own colour table, so a colour set on one
-        panel's member reaches only that panel's controls. */
+    /** One object of every look, each named after its class (inside derived
+        classes the type is then ::Name). The derived classes' controls attach
+        to these and are destroyed before them. Each look has its own colour
+        table, so a colour set on one panel's member reaches only that panel's
+        controls. */
     ::VkBrindle_CLAF_Knob4 VkBrindle_CLAF_Knob4;
     ::VKBrindle_LookAndFeel_NumbBox VKBrindle_LookAndFeel_NumbBox;
     ::VkBrindle_CLAF_NoteDispLabel2 VkBrindle_CLAF_NoteDispLabel2;
