@@ -5,9 +5,11 @@
 #include "gui/elements/VkBrindle_SetAllVeloGateProb_TargetParamSelectButton.h"
 #include "gui/elements/VkBrindle_SnapshotButton.h"
 #include "gui/elements/LitButtons.h"
+#include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
 #include "support/gui/BoundControlTest.h"
 #include "support/gui/GallerySheet.h"
 #include "support/gui/OffscreenRender.h"
+#include "support/gui/ScopedDefaultLook.h"
 
 namespace
 {
@@ -16,6 +18,8 @@ using ButtonStripsGallery = BoundControlTest;
 // One sheet per skin: a row per strip, each value lit in turn.
 TEST_F (ButtonStripsGallery, EveryStripWithEveryValueLitInEverySkin)
 {
+    VKBrindle_CustomLookAndFeel fonts;
+    ScopedDefaultLook installed { fonts };
     juce::Value guiWidth (1252);
 
     for (int skin = 0; skin < PaletteTable::numSkins; ++skin)

@@ -2,10 +2,12 @@
 
 #include "gui/panels/VkBrindle_SeqDirPanel.h"
 #include "gui/elements/LitButtons.h"
+#include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
 #include "support/gui/BoundControlTest.h"
 #include "support/gui/GallerySheet.h"
 #include "support/gui/HeadlessMouse.h"
 #include "support/gui/OffscreenRender.h"
+#include "support/gui/ScopedDefaultLook.h"
 
 namespace
 {
@@ -110,6 +112,8 @@ TEST_F (StepOrderSelector, ButtonsFollowEverySkin)
     for (auto& b : selector.buttons)
         EXPECT_EQ (b.findColour (juce::TextButton::buttonOnColourId).getARGB(), PaletteTable::constructionColumn()[15]);
 
+    VKBrindle_CustomLookAndFeel fonts;
+    ScopedDefaultLook installed { fonts };
     GallerySheet sheet ("step_order_selector", 6, 2);
 
     for (int skin = 0; skin < PaletteTable::numSkins; ++skin)
