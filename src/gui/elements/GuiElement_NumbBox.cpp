@@ -1,5 +1,7 @@
 #include "gui/elements/GuiElement_NumbBox.h"
 
+#include "gui/elements/NumberBoxParts.h"
+
 namespace
 {
 // Marks a slider whose changes the box shows; the slider draws no text, so it
@@ -55,8 +57,7 @@ GuiElement_NumbBox::GuiElement_NumbBox (int kind, int step, juce::AudioProcessor
     sliderAttachment = std::make_unique<SliderBinding> (state, id, dragSlider);
 
     numberLabel.setJustificationType (juce::Justification::centred);
-    numberLabel.setColour (juce::Label::backgroundColourId, juce::Colour (palette[20]));
-    colourLabel (juce::Colour (palette[21]), juce::Colour (palette[19]));
+    NumberBoxParts::colourLabel (numberLabel, palette);
     numberLabel.setEditable (false, false);
     numberLabel.setInterceptsMouseClicks (false, false);
     numberLabel.setLookAndFeel (&VKBrindle_LookAndFeel_NumbBox);
@@ -81,23 +82,17 @@ juce::String GuiElement_NumbBox::parameterID (int kind, int step)
 juce::String GuiElement_NumbBox::textFor (int kind, double value)
 {
     const auto& texts = textsOf (kind);
-    return texts.prefix + juce::String (juce::roundToInt (value * texts.scale)).paddedLeft ('0', 3) + texts.suffix;
-}
-
-void GuiElement_NumbBox::colourLabel (juce::Colour outline, juce::Colour text)
-{
-    numberLabel.setColour (juce::Label::outlineColourId, outline);
-    numberLabel.setColour (juce::Label::textColourId, text);
+    return texts.prefix + NumberBoxParts::threeDigits (juce::roundToInt (value * texts.scale)) + texts.suffix;
 }
 
 void GuiElement_NumbBox::mouseEnter (const juce::MouseEvent&)
 {
-    colourLabel (juce::Colour (palette[21]).brighter (0.5f), juce::Colour (palette[19]).brighter (0.9f));
+    NumberBoxParts::colourOutlineAndText (numberLabel, palette, 0.5f, 0.9f);
 }
 
 void GuiElement_NumbBox::mouseExit (const juce::MouseEvent&)
 {
-    colourLabel (juce::Colour (palette[21]), juce::Colour (palette[19]));
+    NumberBoxParts::colourOutlineAndText (numberLabel, palette, 0.0f, 0.0f);
 }
 
 void GuiElement_NumbBox::paint (juce::Graphics& g)
@@ -107,12 +102,7 @@ void GuiElement_NumbBox::paint (juce::Graphics& g)
 
 void GuiElement_NumbBox::resized()
 {
-    const auto w = getWidth();
-    const auto h = getHeight();
-
-    numberLabel.setBounds (0, 0, w, h);
-    // Centred on the box, so every point of the box reaches the slider.
-    dragSlider.setBounds (-(w / 2), -(h / 2), 2 * w, 2 * h);
+    NumberBoxParts::layOut (numberLabel, dragSlider, getWidth(), getHeight());
 }
 
 void GuiElement_NumbBox::sliderValueChanged (juce::Slider* slider)
@@ -131,6 +121,5 @@ void GuiElement_NumbBox::handleAsyncUpdate()
 
 void GuiElement_NumbBox::applyColours()
 {
-    numberLabel.setColour (juce::Label::backgroundColourId, juce::Colour (palette[20]));
-    colourLabel (juce::Colour (palette[21]), juce::Colour (palette[19]));
+    NumberBoxParts::colourLabel (numberLabel, palette);
 }

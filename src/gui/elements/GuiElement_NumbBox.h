@@ -43,7 +43,5 @@ public:
     int boxKind = velocity;
 
 private:
-    void colourLabel (juce::Colour outline, juce::Colour text);
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GuiElement_NumbBox)
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/elements/GuiElement_NumbBox.h"
+#include "gui/elements/GuiElement_SetAllNumbBox.h"
 #include "gui/elements/VkBrindle_GuiElement_RndRstButton.h"
 #include "gui/elements/ButtonListenerRecorder.h"
 #include "support/gui/AssertionRecorder.h"
@@ -48,6 +49,29 @@ TEST_F (RowOneElementsOnScreen, NumberBoxBrightensWhileThePointerIsOverIt)
     moveTo (holder, { 50, 30 });
     moveAway();
     EXPECT_EQ (outline (box.numberLabel), 0xFF858585u);
+    EXPECT_TRUE (assertions.none());
+}
+
+TEST_F (RowOneElementsOnScreen, SetAllBoxBrightensWhileThePointerIsOverIt)
+{
+    juce::Component holder;
+    holder.setSize (120, 60);
+    GuiElement_SetAllNumbBox box (nullptr);
+    holder.addAndMakeVisible (box);
+    box.setBounds (40, 20, 69, 22);
+    showOnDesktop (holder);
+
+    for (auto at : { juce::Point<int> (74, 31), juce::Point<int> (108, 41) })
+    {
+        moveTo (holder, at);
+        EXPECT_EQ (outline (box.valueLabel), 0xFFADADADu) << at.toString();
+        EXPECT_EQ (text (box.valueLabel), 0xFFE8E8E8u) << at.toString();
+
+        moveTo (holder, { 5, 5 });
+        EXPECT_EQ (outline (box.valueLabel), 0xFF858585u);
+        EXPECT_EQ (text (box.valueLabel), 0xFFDDDDDDu);
+    }
+
     EXPECT_TRUE (assertions.none());
 }
 
