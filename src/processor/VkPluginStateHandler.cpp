@@ -49,6 +49,47 @@ VkPluginStateHandler::VkPluginStateHandler()
 
 VkPluginStateHandler::~VkPluginStateHandler() = default;
 
+juce::String VkPluginStateHandler::getPresetName() const
+{
+    const std::lock_guard<std::mutex> guard (presetLock);
+    return currentPresetName;
+}
+
+void VkPluginStateHandler::setPresetName (const juce::String& name)
+{
+    {
+        const std::lock_guard<std::mutex> guard (presetLock);
+        currentPresetName = name;
+    }
+
+    // The editor's listeners must run on the message thread; from any other
+    // thread the display timer carries the name over.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        presetName = name;
+    else
+        presetNameUnpublished.store (true, std::memory_order_release);
+}
+
+juce::String VkPluginStateHandler::getCurPresetPath() const
+{
+    const std::lock_guard<std::mutex> guard (presetLock);
+    return currentPresetPath;
+}
+
+void VkPluginStateHandler::setCurPresetPath (const juce::String& path)
+{
+    const std::lock_guard<std::mutex> guard (presetLock);
+    currentPresetPath = path;
+}
+
+void VkPluginStateHandler::publishPresetName()
+{
+    // Cleared before the name is read: a name set meanwhile raises the flag
+    // again and is carried over at the next call.
+    if (presetNameUnpublished.exchange (false, std::memory_order_acquire))
+        presetName = getPresetName();
+}
+
 void VkPluginStateHandler::loadSettings()
 {
     const auto file = VkUserFiles::getSettingsFile();

@@ -58,8 +58,8 @@ VkStateDocument::VkStateDocument (VkParamBase& p, VkPluginStateHandler& s,
 void VkStateDocument::writeStateToXml (juce::XmlElement& state) const
 {
     state.setAttribute (versionAttribute, StateNumberFormat::format (StateNumberFormat::parse (versionText)));
-    state.setAttribute (presetNameAttribute, stateHandler.presetName.toString());
-    state.setAttribute (presetPathAttribute, stateHandler.curPresetPath);
+    state.setAttribute (presetNameAttribute, stateHandler.getPresetName());
+    state.setAttribute (presetPathAttribute, stateHandler.getCurPresetPath());
 
     auto* parameterState = params.valueTreeState.get();
 
@@ -160,9 +160,9 @@ void VkStateDocument::restoreStateFromXml (const juce::XmlElement* state)
     }
 
     const auto found = attributes.find (presetNameAttribute);
-    stateHandler.presetName = found != attributes.end() ? found->second : juce::String (defaultPresetName);
+    stateHandler.setPresetName (found != attributes.end() ? found->second : juce::String (defaultPresetName));
     const auto path = attributes.find (presetPathAttribute);
-    stateHandler.curPresetPath = path != attributes.end() ? path->second : juce::String();
+    stateHandler.setCurPresetPath (path != attributes.end() ? path->second : juce::String());
 
     // A document without a version comes from before 1.1.
     const double version = readNumber (attributes, versionAttribute, 0.0);

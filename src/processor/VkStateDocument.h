@@ -26,8 +26,9 @@ class VkTarnic_SeqEngine;
     changes parameters and snapshot slots: each value is read once, and the
     snapshot element is built afresh per call, so no tree shared with another
     thread is modified. restoreStateFromXml and setStateInformation set
-    parameters on the calling thread (never the audio thread: the preset name
-    is a juce::Value), and the parameter listener runs there.
+    parameters on the calling thread, and the parameter listener runs there;
+    never the audio thread, as the preset name and path are kept behind the
+    state handler's lock.
 
     Damaged input. The chunk reader accepts only the chunk layout below with a
     text of at most maxDocumentBytes of valid UTF-8 that XmlStructureCheck

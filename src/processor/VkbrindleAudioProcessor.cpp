@@ -104,7 +104,7 @@ bool VkbrindleAudioProcessor::hasEditor() const { return true; }
 int VkbrindleAudioProcessor::getNumPrograms() { return 1; }
 int VkbrindleAudioProcessor::getCurrentProgram() { return 0; }
 void VkbrindleAudioProcessor::setCurrentProgram (int) {}
-const juce::String VkbrindleAudioProcessor::getProgramName (int) { return presetName.toString(); }
+const juce::String VkbrindleAudioProcessor::getProgramName (int) { return getPresetName(); }
 void VkbrindleAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 VkStateDocument VkbrindleAudioProcessor::stateDocument()
@@ -239,6 +239,7 @@ void VkbrindleAudioProcessor::publishDisplayValues()
     engine->publishToMessageThread();
     row1RootValue = publishedRow1Root.load (std::memory_order_relaxed);
     row1ScaleValue = publishedRow1Scale.load (std::memory_order_relaxed);
+    publishPresetName();
 }
 
 //==============================================================================

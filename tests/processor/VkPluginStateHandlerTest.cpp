@@ -386,7 +386,7 @@ TEST (VkPluginStateHandler, StartsWithItsConstructionValues)
 
     EXPECT_EQ (h.presetName.toString(), "Preset");
     EXPECT_TRUE (h.presetLocation.toString().isEmpty());
-    EXPECT_TRUE (h.curPresetPath.isEmpty());
+    EXPECT_TRUE (h.getCurPresetPath().isEmpty());
     expectMembers (h, { 1126, 684, 60, -1, -1, -1, 0, 36, "" }, "construction");
     EXPECT_EQ (h.defaultWindowWidth, 1126);
     EXPECT_EQ (h.defaultWindowHeight, 684);

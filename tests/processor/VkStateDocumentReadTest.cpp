@@ -102,8 +102,8 @@ TEST (VkStateDocumentRead, MissingAttributesTakeTheirDefaults)
     p.setById ("customkey5", 0.0f);
     p.setById ("brindle_row1_step1velo", 1.0f);
     p.setById ("brindle_lfo1_depth", 1.0f);
-    p.presetName = "Before";
-    p.curPresetPath = "/before.vkpreset";
+    p.setPresetName ("Before");
+    p.setCurPresetPath ("/before.vkpreset");
 
     const auto doc = documentWith ({ { "customkey5", "" }, { "brindle_row1_step1velo", "" }, { "brindle_lfo1_depth", "" },
                                      { "presetName", "" }, { "curPresetPath", "" }, { "brindle_midi_midich", "" } });
@@ -114,7 +114,7 @@ TEST (VkStateDocumentRead, MissingAttributesTakeTheirDefaults)
     EXPECT_EQ (p.normalised (p.paramIds.indexOf ("brindle_lfo1_depth")), 0.0f);
     EXPECT_EQ (p.normalised (VkStateDocument::midiChannelIndex), 0.0f);
     EXPECT_EQ (p.presetName.toString(), "Preset");
-    EXPECT_EQ (p.curPresetPath, "");
+    EXPECT_EQ (p.getCurPresetPath(), "");
 }
 
 TEST (VkStateDocumentRead, ValuesOutsideTheRangeAndTextThatIsNoNumberAreClampedOrZero)
