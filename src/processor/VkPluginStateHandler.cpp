@@ -25,17 +25,6 @@ namespace
                                                    : whenMissing;
     }
 
-    /** The settings document, or null when the file is missing, damaged or
-        holds some other document: all three are answered with a new file. */
-    std::unique_ptr<juce::XmlElement> readSettingsDocument (const juce::File& file)
-    {
-        auto root = VkUserFiles::readDocument (file);
-
-        if (root != nullptr && root->getTagName() != settingsTag)
-            return nullptr;
-
-        return root;
-    }
 }
 
 VkPluginStateHandler::VkPluginStateHandler()
@@ -95,7 +84,7 @@ void VkPluginStateHandler::loadSettings()
     const auto file = VkUserFiles::getSettingsFile();
     file.getParentDirectory().createDirectory();
 
-    auto root = readSettingsDocument (file);
+    auto root = VkUserFiles::readDocument (file);
 
     if (root == nullptr)
     {
@@ -109,6 +98,10 @@ void VkPluginStateHandler::loadSettings()
 
     // A width or height that is missing, not positive or beyond the largest
     // editor size would give an unusable window: both go back to the default.
+    // This is a deliberate mend: a plain reading would keep a valid width with
+    // a missing or zero height (a window 0 pixels high) and any size however
+    // large; here only sizes up to five times the design size, the editor's
+    // largest, pass.
     auto width = intAttribute (*root, windowWidthAttr, 0);
     auto height = intAttribute (*root, windowHeightAttr, 0);
 
@@ -163,7 +156,7 @@ void VkPluginStateHandler::loadSettings()
 void VkPluginStateHandler::saveWindowSize()
 {
     const auto file = VkUserFiles::getSettingsFile();
-    auto root = readSettingsDocument (file);
+    auto root = VkUserFiles::readDocument (file);
 
     if (root == nullptr)
     {
@@ -179,7 +172,7 @@ void VkPluginStateHandler::saveWindowSize()
 void VkPluginStateHandler::saveMidiSettings()
 {
     const auto file = VkUserFiles::getSettingsFile();
-    auto root = readSettingsDocument (file);
+    auto root = VkUserFiles::readDocument (file);
 
     if (root == nullptr)
     {
@@ -230,6 +223,11 @@ void VkPluginStateHandler::writeNewDocument (NewDocumentKind kind)
             break;
     }
 
-    VkUserFiles::writeDocument (root, VkUserFiles::getSettingsFile());
+    // Only a file that is missing or does not parse gets here: its bytes are
+    // kept beside the new document. A document that parses is read whatever
+    // its root is called, so no preset folder, skin or note is ever lost.
+    const auto file = VkUserFiles::getSettingsFile();
+    VkUserFiles::keepDamagedCopy (file);
+    VkUserFiles::writeDocument (root, file);
     presetLocation = defaultFolder;
 }

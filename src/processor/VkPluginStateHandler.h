@@ -39,11 +39,13 @@ public:
     virtual ~VkPluginStateHandler();
 
     /** Reads the settings file into the members, creating it with defaults when
-        it is missing, damaged or not a settings document. A window size that is
-        missing, not positive or beyond the largest editor size, a transposer
-        note outside 0..127 and a re-trigger note outside -1..127 are replaced
-        by their defaults and written back; the window size is then saved once
-        more. Skin and base note are taken as they are (their users limit them). */
+        it is missing or does not parse (a damaged file's bytes are kept as
+        "VK-Brindle.settings.damaged" first); a document that parses is read
+        whatever its root is called. A window size that is missing, not
+        positive or beyond the largest editor size, a transposer note outside
+        0..127 and a re-trigger note outside -1..127 are replaced by their
+        defaults and written back; the window size is then saved once more.
+        Skin and base note are taken as they are (their users limit them). */
     void loadSettings();
 
     /** Writes windowWidth and windowHeight into the settings file. */

@@ -83,6 +83,12 @@ bool VkUserFiles::writeDocument (const juce::XmlElement& root, const juce::File&
     return root.writeTo (file, juce::XmlElement::TextFormat());
 }
 
+void VkUserFiles::keepDamagedCopy (const juce::File& file)
+{
+    if (file.existsAsFile())
+        file.copyFileTo (file.getSiblingFile (file.getFileName() + ".damaged"));
+}
+
 int VkUserFiles::parseInt (const juce::String& text) noexcept
 {
     auto p = text.getCharPointer();

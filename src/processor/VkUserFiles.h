@@ -42,6 +42,12 @@ public:
         Returns false when the file could not be written. */
     static bool writeDocument (const juce::XmlElement& root, const juce::File& file);
 
+    /** Keeps the bytes of a file that is about to be replaced because it
+        could not be read, as "<its name>.damaged" beside it (one copy,
+        replaced each time), so nothing the user had is lost with it. A
+        missing file keeps nothing. */
+    static void keepDamagedCopy (const juce::File& file);
+
     /** Reads an attribute's text as a C integer: leading white space, an
         optional sign, then decimal digits up to the first other character;
         text without digits reads as 0. Values beyond the int range saturate
