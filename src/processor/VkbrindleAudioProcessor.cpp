@@ -165,7 +165,9 @@ void VkbrindleAudioProcessor::parameterChanged (const juce::String& parameterID,
         else if (index == row1RootIndex)
             publishedRow1Root.store (SeqConversions::roundHalfAway (newValue), std::memory_order_relaxed);
         else if (index == row1ScaleIndex)
-            publishedRow1Scale.store (SeqConversions::roundHalfAway (newValue), std::memory_order_relaxed);
+            // Truncated as the engine selects the scale, so the display names
+            // the scale that plays (rounding would show 3 while 2.6 plays 2).
+            publishedRow1Scale.store (SeqConversions::truncate (newValue), std::memory_order_relaxed);
     }
 
     handleLaneTrigger (index, newValue);
