@@ -23,9 +23,18 @@ public:
     static constexpr int customKeyBase = 236;    // 236 + key, key 1..12
     static constexpr int laneTriggerBase = 251;  // randomise 251 + 2 * lane, reset 252 + 2 * lane
 
-    static constexpr int snapshotIndex = 232;
+    // Parameters that the processor, the state document or the tests address on their own.
+    static constexpr int row1RootIndex = 119;
+    static constexpr int row1ScaleIndex = 120;
+    static constexpr int knobRangeIndex = 121;
     static constexpr int transposeIndex = 123;
+    static constexpr int row2RandomRangeIndex = 163;
+    static constexpr int row3RandomRangeIndex = 207;
+    static constexpr int snapshotIndex = 232;
     static constexpr int midiTransposerIndex = 233;
+    static constexpr int midiChannelIndex = 234;
+    static constexpr int midiChannelLockIndex = 250;
+    static constexpr int rowSpeedIndices[3] = { 116, 157, 201 };
 
     static constexpr int row1StepIndex (int step, int lane) noexcept { return row1StepBase + row1LanesPerStep * (step - 1) + lane; }
     static constexpr int row2StepIndex (int step, int lane) noexcept { return row2StepBase + row23LanesPerStep * (step - 1) + lane; }

@@ -29,7 +29,7 @@ bool isRow1OctaveIndex (int index) noexcept
 
 bool isRowSpeedIndex (int index) noexcept
 {
-    for (auto speedIndex : VkStateDocument::rowSpeedIndices)
+    for (auto speedIndex : ParamDefinitionTable::rowSpeedIndices)
         if (index == speedIndex)
             return true;
 
@@ -224,7 +224,7 @@ void VkStateDocument::restoreParameter (const Attributes& state, int index, doub
     {
         x = readNumber (state, id, 1.0);
     }
-    else if (index == midiChannelIndex)
+    else if (index == ParamDefinitionTable::midiChannelIndex)
     {
         // A locked channel survives every state but the first after construction.
         if (stateHandler.midiChannelLock && ! stateHandler.firstStateLoad)
@@ -232,7 +232,7 @@ void VkStateDocument::restoreParameter (const Attributes& state, int index, doub
 
         x = readNumber (state, id, 0.0);
     }
-    else if (index == midiChannelLockIndex)
+    else if (index == ParamDefinitionTable::midiChannelLockIndex)
     {
         if (! stateHandler.firstStateLoad)
             return;

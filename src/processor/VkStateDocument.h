@@ -49,12 +49,9 @@ public:
     static constexpr int maxAttributes = 4096;   // per element; ours have at most 268
 
     // Table indices the reader treats on their own.
-    static constexpr int midiChannelIndex = 234;             // "brindle_midi_midich"
-    static constexpr int midiChannelLockIndex = 250;         // "brindle_midichlock"
     static constexpr int firstCustomKeyIndex = ParamDefinitionTable::customKeyIndex (1);
     static constexpr int lastCustomKeyIndex = ParamDefinitionTable::customKeyIndex (12);
     static constexpr int firstTriggerIndex = ParamDefinitionTable::laneTriggerBase;
-    static constexpr int rowSpeedIndices[3] = { 116, 157, 201 };
 
     // Documents older than these versions are converted while they are read.
     static constexpr double octaveConversionBelow = 1.1;

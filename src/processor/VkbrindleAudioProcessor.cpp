@@ -16,13 +16,6 @@ VkbrindleAudioProcessor::VkbrindleAudioProcessor()
     if (getSampleRate() > 0.0)
         cachedSampleRate = (float) getSampleRate();
 
-    row2RandomRangeIndex = getParamIndex ("brindle_row2_rndrange");
-    row3RandomRangeIndex = getParamIndex ("brindle_row3_rndrange");
-    midiChannelLockIndex = getParamIndex ("brindle_midichlock");
-    knobRangeIndex = getParamIndex ("brindle_row1_knobrange");
-    row1RootIndex = getParamIndex ("brindle_row1_root");
-    row1ScaleIndex = getParamIndex ("brindle_row1_scale");
-
     // Processing must never grow this buffer; prepareToPlay may enlarge it.
     outputMidi.ensureSize (outputMidiReserveBytes);
 
@@ -150,21 +143,21 @@ void VkbrindleAudioProcessor::parameterChanged (const juce::String& parameterID,
 
     const auto index = getParamIndex (parameterID);
 
-    if (index == row2RandomRangeIndex)
+    if (index == ParamDefinitionTable::row2RandomRangeIndex)
         row2RandomRange.store (newValue, std::memory_order_relaxed);
-    else if (index == row3RandomRangeIndex)
+    else if (index == ParamDefinitionTable::row3RandomRangeIndex)
         row3RandomRange.store (newValue, std::memory_order_relaxed);
-    else if (index == midiChannelLockIndex)
+    else if (index == ParamDefinitionTable::midiChannelLockIndex)
         midiChannelLock.store (newValue > 0.0f, std::memory_order_relaxed);
     else
     {
         engine->applyParameter (index, newValue);
 
-        if (index == knobRangeIndex)
+        if (index == ParamDefinitionTable::knobRangeIndex)
             knobRangeOctaves.store (SeqConversions::truncate (newValue) + 1, std::memory_order_relaxed);
-        else if (index == row1RootIndex)
+        else if (index == ParamDefinitionTable::row1RootIndex)
             publishedRow1Root.store (SeqConversions::roundHalfAway (newValue), std::memory_order_relaxed);
-        else if (index == row1ScaleIndex)
+        else if (index == ParamDefinitionTable::row1ScaleIndex)
             // Truncated as the engine selects the scale, so the display names
             // the scale that plays (rounding would show 3 while 2.6 plays 2).
             publishedRow1Scale.store (SeqConversions::truncate (newValue), std::memory_order_relaxed);

@@ -145,13 +145,5 @@ private:
     std::atomic<int> publishedRow1Root { 0 };
     std::atomic<int> publishedRow1Scale { 0 };
 
-    // Table indices of the parameters the listener treats itself, resolved once.
-    int row2RandomRangeIndex = -1;
-    int row3RandomRangeIndex = -1;
-    int midiChannelLockIndex = -1;
-    int knobRangeIndex = -1;
-    int row1RootIndex = -1;
-    int row1ScaleIndex = -1;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkbrindleAudioProcessor)
 };
