@@ -71,7 +71,9 @@ public:
 
     //==============================================================================
     // Parameter changes.
-    /** Any thread: stages one parameter's new value (real units) for the audio thread. */
+    /** Stages one parameter's new value (real units) for the next
+        applyStagedLfoParameters; the hand-over's only writer, the thread that
+        applies settings (the engine's block start). */
     void stageLfoParameter (int lfo, LfoParameters::Field field, float value) noexcept;
     /** Block start: applies whatever was staged for either LFO since the last call. */
     void applyStagedLfoParameters() noexcept;
