@@ -86,11 +86,6 @@ void VkTarnic_SeqEngine::updateMidiOutputFlags()
 }
 
 //==============================================================================
-void VkTarnic_SeqEngine::parameterChanged (const juce::String& parameterId, float value) noexcept
-{
-    applyParameter (paramMap.indexOf (parameterId), value);
-}
-
 bool VkTarnic_SeqEngine::isMarkedForBlockStart (SeqParamMap::Target target) noexcept
 {
     switch (target.kind)

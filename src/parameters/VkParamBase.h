@@ -7,7 +7,6 @@
 
 #include <array>
 #include <atomic>
-#include <unordered_map>
 
 /** The parameter model that the processor derives from: the parameter state
     and its undo manager, the parameter table and the ID list by index, the
@@ -138,7 +137,7 @@ public:
     //==============================================================================
     std::unique_ptr<juce::AudioProcessorValueTreeState> valueTreeState;
     std::unique_ptr<juce::UndoManager> undoManager;
-    std::unique_ptr<ParamDefinitionTable> paramTable;
+    const ParamDefinitionTable* const paramTable = &ParamDefinitionTable::shared();
     juce::StringArray paramIds;
     juce::ValueTree snapshotTree;
     std::atomic<int> currentSnapshot { 0 };
@@ -157,7 +156,6 @@ private:
 
     void setParamByIndex (int index, float normalisedValue);
 
-    std::unordered_map<juce::String, int> indexOfId;
     std::array<int, numParameters> slotOfIndex {};
 
     JUCE_DECLARE_NON_COPYABLE (VkParamBase)

@@ -39,7 +39,7 @@ public:
         if (id == "brindle_midichlock")
             midiChannelLock = value > 0.0f;
         else if (id != "brindle_row2_rndrange" && id != "brindle_row3_rndrange")
-            engine.parameterChanged (id, value);
+            engine.applyParameter (getParamIndex (id), value);
 
         handleLaneTrigger (id, value);
         snapshotParameterChanged (id, value);

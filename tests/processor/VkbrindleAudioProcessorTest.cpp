@@ -160,7 +160,7 @@ TEST_F (ProcessorConstruction, PrepareAtTheSameRateLeavesTheEngineAlone)
     VkbrindleAudioProcessor p;
 
     // A speed change staged for the next block would be applied early by a retune.
-    p.engine->parameterChanged ("brindle_row1_seqspd", 3.0f);
+    p.engine->applyParameter (ParamDefinitionTable::rowSpeedIndices[0], 3.0f);
 
     p.prepareToPlay (44100.0, 512);
     p.prepareToPlay (44100.0, 512);
@@ -183,7 +183,7 @@ TEST_F (ProcessorConstruction, PrepareAtANewRateRetunesTheEngineOnce)
     EXPECT_EQ (p.engine->rowClocks[2].getSamplesPerStep(), 6000.0f);
     EXPECT_EQ (p.engine->getLfoOscillator (1).getSampleRate(), 48000.0f);
 
-    p.engine->parameterChanged ("brindle_row1_seqspd", 3.0f);
+    p.engine->applyParameter (ParamDefinitionTable::rowSpeedIndices[0], 3.0f);
     p.prepareToPlay (48000.0, 1024);
     EXPECT_EQ (p.engine->rowClocks[0].getSpeedIndex(), 1);
 }
