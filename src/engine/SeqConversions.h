@@ -27,8 +27,24 @@ namespace SeqConversions
         return (int) std::round (limitToIntRange (v));
     }
 
+    inline double limitToIntRange (double v) noexcept
+    {
+        if (! (v == v))
+            return 0.0;
+
+        constexpr double lo = -2147483648.0;
+        constexpr double hi = 2147483647.0;
+        return v < lo ? lo : (v > hi ? hi : v);
+    }
+
     /** Drops the fraction, towards zero: 2.9 gives 2, -2.9 gives -2. */
     inline int truncate (float v) noexcept
+    {
+        return (int) limitToIntRange (v);
+    }
+
+    /** The same for a value computed in double precision. */
+    inline int truncate (double v) noexcept
     {
         return (int) limitToIntRange (v);
     }
