@@ -41,8 +41,6 @@ public:
     static constexpr int numSyncRates = 22;
     static constexpr int tickInterval = 256;
     static constexpr int controllerTarget = 10;
-    static constexpr float fallbackTempo = 120.0f;
-    static constexpr float fallbackSampleRate = 44100.0f;
 
     VkTarnic_LfoHandler (float sampleRate, float tempo);
     virtual ~VkTarnic_LfoHandler() = default;

@@ -1,4 +1,5 @@
 #include "processor/VkbrindleAudioProcessor.h"
+#include "engine/ClockFallbacks.h"
 
 #include "engine/SeqConversions.h"
 
@@ -365,7 +366,7 @@ void VkbrindleAudioProcessor::followTempo (double hostBpm) noexcept
     // would step every row at every sample.
     const auto tempo = (hostBpm > 0.0 && hostBpm <= (double) std::numeric_limits<float>::max())
                            ? (float) hostBpm
-                           : VkTarnic_LfoHandler::fallbackTempo;
+                           : ClockFallbacks::tempo;
 
     if (tempo == currentBpm)
         return;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/SeqStepLoop.h"
+#include "engine/ClockFallbacks.h"
 #include "engine/VkTarnic_SeqEngine.h"
 #include "parameters/VkParamBase.h"
 #include "processor/ControllerFifo.h"
@@ -90,8 +91,8 @@ public:
 
     //==============================================================================
     juce::String pluginVersionText { "1.5.0" };
-    float cachedSampleRate = 44100.0f;          // rate the engine was last tuned to
-    float currentBpm = 120.0f;                  // host tempo last taken over (audio thread)
+    float cachedSampleRate = ClockFallbacks::sampleRate;   // rate the engine was last tuned to
+    float currentBpm = ClockFallbacks::tempo;              // host tempo last taken over (audio thread)
     std::atomic<float> row2RandomRange { 1.0f };
     std::atomic<float> row3RandomRange { 1.0f };
     int selectedTabIndex = 0;                   // editor, message thread
