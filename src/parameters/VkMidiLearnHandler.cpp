@@ -1,6 +1,6 @@
 #include "parameters/VkMidiLearnHandler.h"
 
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 namespace
 {

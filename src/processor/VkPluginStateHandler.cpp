@@ -1,6 +1,6 @@
 #include "processor/VkPluginStateHandler.h"
 
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 namespace
 {

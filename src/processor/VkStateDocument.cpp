@@ -4,7 +4,7 @@
 #include "parameters/VkParamBase.h"
 #include "processor/StateNumberFormat.h"
 #include "processor/VkPluginStateHandler.h"
-#include "processor/XmlStructureCheck.h"
+#include "storage/XmlTextReader.h"
 
 #include <sys/stat.h>
 
@@ -317,22 +317,7 @@ std::unique_ptr<juce::XmlElement> VkStateDocument::unwrapChunk (const void* data
     if (const auto* zero = static_cast<const char*> (std::memchr (text, 0, textBytes)))
         textBytes = (size_t) (zero - text);
 
-    return parseDocumentText (text, textBytes);
-}
-
-std::unique_ptr<juce::XmlElement> VkStateDocument::parseDocumentText (const char* utf8, size_t numBytes)
-{
-    if (utf8 == nullptr || numBytes == 0 || numBytes > (size_t) maxDocumentBytes)
-        return nullptr;
-
-    if (std::memchr (utf8, 0, numBytes) != nullptr || ! juce::CharPointer_UTF8::isValidString (utf8, (int) numBytes))
-        return nullptr;
-
-    if (! XmlStructureCheck::isComplete (utf8, numBytes, maxNestingDepth))
-        return nullptr;
-
-    // Parsing text (not a file) leaves the parser no folder to resolve external entities in.
-    return juce::XmlDocument::parse (juce::String::fromUTF8 (utf8, (int) numBytes));
+    return XmlTextReader::parse (text, textBytes);
 }
 
 bool VkStateDocument::isSafePresetOverwriteTarget (const juce::String& path)

@@ -31,10 +31,9 @@ class VkTarnic_SeqEngine;
     state handler's lock.
 
     Damaged input. The chunk reader accepts only the chunk layout below with a
-    text of at most maxDocumentBytes of valid UTF-8 that XmlStructureCheck
-    finds complete, nested at most maxNestingDepth deep and free of document
-    type declarations; anything else (a cut-off text included, which the
-    framework's parser would take as a whole document) changes nothing. Numbers are read by
+    text that XmlTextReader accepts (the reader of all outside XML text);
+    anything else (a cut-off text included, which the framework's parser would
+    take as a whole document) changes nothing. Numbers are read by
     StateNumberFormat::parse, so a parameter never receives NaN, and the
     parameters and snapshot slots clamp what they receive into 0..1. */
 class VkStateDocument
@@ -44,8 +43,6 @@ public:
     static constexpr const char* snapshotTag = "snapshot_main";
     static constexpr juce::uint32 chunkMagic = 0x21324356;   // "VC2!" little-endian
     static constexpr int chunkHeaderBytes = 8;
-    static constexpr int maxDocumentBytes = 1 << 20;
-    static constexpr int maxNestingDepth = 16;
     static constexpr int maxAttributes = 4096;   // per element; ours have at most 268
 
     // Table indices the reader treats on their own.
@@ -94,9 +91,6 @@ public:
         text is rejected (see the class comment) or does not parse. The text is
         the smaller of size - 8 and the length field, up to its first zero byte. */
     static std::unique_ptr<juce::XmlElement> unwrapChunk (const void* data, int sizeInBytes);
-
-    /** Parses document text under the rules of the class comment; null when rejected. */
-    static std::unique_ptr<juce::XmlElement> parseDocumentText (const char* utf8, size_t numBytes);
 
     /** Whether "save over the current preset" may write to this path.
         curPresetPath comes from a document, and a project file may have been

@@ -90,6 +90,7 @@ TEST (SettingsHandoverThreaded, ReaderSeesOnlyWholeValuesAndNoChangeIsLost)
     constexpr std::uint32_t changes = 40000;
     SettingsHandover<Block> handover;
     std::atomic<bool> writerDone { false };
+    std::atomic<std::uint32_t> readerTakes { 0 };
 
     std::thread writer ([&]
     {
@@ -104,8 +105,11 @@ TEST (SettingsHandoverThreaded, ReaderSeesOnlyWholeValuesAndNoChangeIsLost)
                 for (int i = 0; i < 12; ++i)
                     b.words[i] = Block::word (b.serial, id, i);
             });
-            if (n % 64 == 0)
-                std::this_thread::yield();
+            // Now and then the writer waits for the reader to take what it
+            // staged, so the two really overlap however they are scheduled.
+            if (n % 1000 == 999)
+                for (const auto seen = readerTakes.load(); readerTakes.load() == seen;)
+                    std::this_thread::yield();
         }
         writerDone = true;
     });
@@ -124,7 +128,7 @@ TEST (SettingsHandoverThreaded, ReaderSeesOnlyWholeValuesAndNoChangeIsLost)
             allConsistent = allConsistent && block.consistent();
             monotonic = monotonic && block.serial > lastSerial;
             lastSerial = block.serial;
-            ++takes;
+            readerTakes = ++takes;
         }
         if (finished)
             break;
@@ -135,7 +139,7 @@ TEST (SettingsHandoverThreaded, ReaderSeesOnlyWholeValuesAndNoChangeIsLost)
 
     EXPECT_TRUE (allConsistent);
     EXPECT_TRUE (monotonic);
-    EXPECT_GT (takes, 1u);
+    EXPECT_GE (takes, changes / 1000);
     EXPECT_EQ (handover.current().serial, changes);
     EXPECT_EQ (handover.current().countA, changes / 2);
     EXPECT_EQ (handover.current().countB, changes / 2);

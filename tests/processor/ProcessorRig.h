@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 #include "processor/VkbrindleAudioProcessor.h"
 
 /** A host's play head whose position the test sets. */

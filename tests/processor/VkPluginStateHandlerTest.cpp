@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "processor/VkPluginStateHandler.h"
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 #include <climits>
 
