@@ -62,8 +62,6 @@ public:
     /** Sets the phase (wrapped into 0..1) without counting a wrap. */
     void setPhase (float cycles) noexcept;
     float getPhase() const noexcept { return phase; }
-    /** Where the wave is read: phase plus offset, within 0..1. */
-    float getReadPhase() const noexcept { return wrapRead (phase); }
 
     float getOutput() const noexcept { return output; }
     float getHoldValue() const noexcept { return holdValue; }

@@ -62,22 +62,6 @@ void VkTarnic_LfoHandler::retuneLfo (int lfo) noexcept
     oscillator.setIncrement (rate / oscillator.getSampleRate());
 }
 
-void VkTarnic_LfoHandler::resolveLfoTarget (int lfo) noexcept
-{
-    if (! isValidLfo (lfo))
-        return;
-
-    auto& settings = lfoSettings[lfo];
-    settings.targetCode = LfoParameters::resolveTargetCode (settings.targetCode, settings.targetMenuMain,
-                                                            settings.targetMenuSeq, settings.targetMenuMidi);
-    settings.active = settings.targetCode != 0;
-
-    updateLfoPitchFlags();
-    updateLfoGateFlags();
-    updateLfoProbFlags();
-    updateMidiOutputFlags();
-}
-
 void VkTarnic_LfoHandler::stageLfoParameter (int lfo, LfoParameters::Field field, float value) noexcept
 {
     if (! isValidLfo (lfo))

@@ -64,8 +64,6 @@ public:
 
     /** Sets an LFO's increment from its rate knob and sync mode (tempo 0 or less: 120). */
     void retuneLfo (int lfo) noexcept;
-    /** Derives an LFO's target code and active flag from its menus, then runs the routing-flag updates. */
-    void resolveLfoTarget (int lfo) noexcept;
 
     //==============================================================================
     // Parameter changes.

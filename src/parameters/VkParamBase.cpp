@@ -138,24 +138,6 @@ void VkParamBase::createHostParameters()
     valueTreeState->state = juce::ValueTree ("VK-Tarnic");
 }
 
-void VkParamBase::buildSnapshotTree()
-{
-    juce::ValueTree tree ("snapshot_main");
-
-    for (int k = 0; k < numSnapshots; ++k)
-    {
-        juce::ValueTree child ("snapshot" + juce::String (k + 1));
-
-        for (int step = 0; step < numSteps; ++step)
-            for (int lane = 0; lane < numStepLanes; ++lane)
-                child.setProperty (stepParamIds[lane * numSteps + step], 0.0, nullptr);
-
-        tree.appendChild (child, nullptr);
-    }
-
-    snapshotTree = tree;
-}
-
 //==============================================================================
 void VkParamBase::snapshotParameterChanged (const juce::String& parameterID, float newValue)
 {

@@ -31,7 +31,6 @@ VkbrindleAudioProcessor::VkbrindleAudioProcessor()
     // What the defaults staged becomes the engine's state before any block.
     engine->beginBlock();
 
-    buildSnapshotTree();
     loadSettings();
     loadMidiTable();
 

@@ -39,7 +39,6 @@ public:
             beforeParameters (*this);
 
         createHostParameters();
-        buildSnapshotTree();
         snapshotsEnabled = true;
     }
 

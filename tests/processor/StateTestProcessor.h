@@ -25,7 +25,6 @@ public:
         snapshotsEnabled = false;
         valueTreeState = std::make_unique<juce::AudioProcessorValueTreeState> (*this, undoManager.get());
         createHostParameters();
-        buildSnapshotTree();
         snapshotsEnabled = true;
     }
 

@@ -83,19 +83,6 @@ TEST (VkStateDocument, GetStateXmlIsTheChunksDocument)
     EXPECT_TRUE (filled.isEquivalentTo (&xml, false));
 }
 
-TEST (VkStateDocument, WritingLeavesTheSharedSnapshotTreeAlone)
-{
-    StateTestProcessor p;
-    editEverything (p);
-
-    const auto treeBefore = p.snapshotTree.createCopy();
-    const auto chunk = bytesOf (p.chunk());
-
-    EXPECT_TRUE (p.snapshotTree.isEquivalentTo (treeBefore));
-    const auto edited = "brindle_row1_step2note=\"" + StateNumberFormat::format ((double) 0.123f).toStdString() + "\"";
-    EXPECT_NE (chunk.find (edited), std::string::npos) << edited;
-}
-
 TEST (VkStateDocument, RoundTripRestoresEveryParameterAndSnapshotAndGivesTheSameBytes)
 {
     for (int current : { 0, 5, 7 })

@@ -79,7 +79,6 @@ TEST_F (ProcessorConstruction, AnswersTheHostAndStartsFromItsDefaults)
     for (int i = 0; i < 265; ++i)
         ASSERT_EQ (p.paramIds[i], p.paramTable->ids[i]) << i;
     EXPECT_TRUE (p.valueTreeState->state.hasType ("VK-Tarnic"));
-    EXPECT_EQ (p.snapshotTree.getNumChildren(), 8);
 
     // The engine took every default before the first block.
     ASSERT_NE (p.engine, nullptr);
