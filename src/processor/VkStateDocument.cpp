@@ -76,10 +76,9 @@ void VkStateDocument::writeStateToXml (juce::XmlElement& state) const
         state.setAttribute (id, StateNumberFormat::format (value));
     }
 
-    // Built here from the snapshot values rather than by refreshing the
-    // parameter base's snapshot tree: the editor and another host thread may
-    // be using that tree while this runs. Same content: children
-    // "snapshot1".."snapshot8", properties in step-major order.
+    // Built afresh from the snapshot values on every call, so no tree shared
+    // with another thread is touched: children "snapshot1".."snapshot8",
+    // attributes in step-major order.
     auto* snapshots = state.createNewChildElement (snapshotTag);
 
     // Attribute names are pooled identifiers: made once here, not once per snapshot.

@@ -9,7 +9,7 @@
 
 /** A processor assembled like the plug-in's for the state document: the
     parameter base right after juce::AudioProcessor, the state handler, an
-    engine, the 265 parameters with the snapshot tree, snapshot switching
+    engine, the 265 parameters, snapshot switching
     enabled last; its listener does what the plug-in's does for the state
     (the channel lock mirror, the random ranges kept out of the engine, the
     lane triggers, the snapshot recording and switching). Its state overrides
