@@ -38,8 +38,8 @@ VkbrindleAudioProcessor::VkbrindleAudioProcessor()
     undoChangeStamp.clear();
     publishDisplayValues();
 
-    startTimer (undoTimerId, undoTimerIntervalMs);
-    startTimer (transposerTimerId, transposerTimerIntervalMs);
+    startTimer (undoTimerId, undoQuietPollIntervalMs);
+    startTimer (transposerAndDisplayTimerId, transposerAndDisplayIntervalMs);
     startTimer (learnedControllerTimerId, learnedControllerTimerIntervalMs);
 
     snapshotsEnabled = true;
@@ -48,7 +48,7 @@ VkbrindleAudioProcessor::VkbrindleAudioProcessor()
 VkbrindleAudioProcessor::~VkbrindleAudioProcessor()
 {
     stopTimer (undoTimerId);
-    stopTimer (transposerTimerId);
+    stopTimer (transposerAndDisplayTimerId);
     stopTimer (learnedControllerTimerId);
 
     // The parameter state records into the undo manager and its parameters
@@ -79,9 +79,10 @@ double VkbrindleAudioProcessor::getTailLengthSeconds() const { return 0.0; }
 bool VkbrindleAudioProcessor::acceptsMidi() const { return true; }
 bool VkbrindleAudioProcessor::producesMidi() const { return true; }
 
-// The wrapper hands a MIDI effect no audio channels and copies the host's input
-// to the output untouched; reporting false lets processBlock write the silence
-// this instrument promises.
+// False on purpose, although the plug-in only makes MIDI: JUCE 7's VST wrapper
+// gives a MIDI effect no audio channels and passes the host's input audio
+// through to the output untouched. As an instrument with two inputs and two
+// outputs, processBlock writes the silence this plug-in promises.
 bool VkbrindleAudioProcessor::isMidiEffect() const { return false; }
 
 juce::AudioProcessorEditor* VkbrindleAudioProcessor::createEditor()
@@ -184,7 +185,7 @@ void VkbrindleAudioProcessor::timerCallback (int timerID)
             }
             break;
 
-        case transposerTimerId:
+        case transposerAndDisplayTimerId:
             applyPendingTransposition();
             publishDisplayValues();
             break;

@@ -40,13 +40,14 @@ class VkbrindleAudioProcessor : public juce::AudioProcessor,
 public:
     enum TimerIds
     {
-        undoTimerId = 0,              // begins an undo transaction after 50 quiet ms
-        transposerTimerId = 2,        // applies a waiting transposer note; publishes display values
-        learnedControllerTimerId = 3  // completes a learn, applies queued controller values
+        undoTimerId = 0,                  // begins an undo transaction after 50 quiet ms
+        transposerAndDisplayTimerId = 2,  // applies a waiting transposer note; publishes display values
+        learnedControllerTimerId = 3      // completes a learn, applies queued controller values
     };
 
-    static constexpr int undoTimerIntervalMs = 10;
-    static constexpr int transposerTimerIntervalMs = 10;
+    // Timer 0 looks this often whether the edits have been quiet for 50 ms.
+    static constexpr int undoQuietPollIntervalMs = 10;
+    static constexpr int transposerAndDisplayIntervalMs = 10;
     static constexpr int learnedControllerTimerIntervalMs = 5;
     static constexpr int stopSweepBlocks = 50;
     static constexpr int sweepMinBlockSize = 128;

@@ -45,7 +45,7 @@ TEST_F (ParameterListener, KnobRangeRootAndScaleReachTheEngineAndTheMirrors)
 
     // The Values move on the message thread's tick, not inside the listener.
     EXPECT_EQ ((int) p.row1RootValue.getValue(), 0);
-    tick (VkbrindleAudioProcessor::transposerTimerId);
+    tick (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
     EXPECT_EQ ((int) p.row1RootValue.getValue(), 3);
 
     p.engine->beginBlock();
@@ -61,7 +61,7 @@ TEST_F (ParameterListener, TheScaleShownIsTheScalePlayed)
     for (const auto& c : { Case { 2.6f, 2 }, Case { 2.4f, 2 }, Case { 5.5f, 5 }, Case { 21.99f, 21 }, Case { 22.0f, 22 } })
     {
         p.parameterChanged ("brindle_row1_scale", c.hostValue);
-        tick (VkbrindleAudioProcessor::transposerTimerId);
+        tick (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
         p.engine->beginBlock();
 
         EXPECT_EQ (p.engine->seqUnit.scale.scaleIndex, c.scale) << c.hostValue;
@@ -100,7 +100,7 @@ TEST_F (ParameterListener, TransposerTimerAppliesTheWaitingIndex)
     {
         p.pendingTransposeIndex = c.index;
         p.transposePending = true;
-        tick (VkbrindleAudioProcessor::transposerTimerId);
+        tick (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
 
         EXPECT_FALSE (p.transposePending.load());
         EXPECT_FLOAT_EQ (rig.normalised (transposeIndex), c.normalised) << c.index;
@@ -110,7 +110,7 @@ TEST_F (ParameterListener, TransposerTimerAppliesTheWaitingIndex)
     // Nothing waiting: nothing set.
     rig.set (transposeIndex, 0.5f);
     p.pendingTransposeIndex = 0;
-    tick (VkbrindleAudioProcessor::transposerTimerId);
+    tick (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
     EXPECT_EQ (rig.normalised (transposeIndex), 0.5f);
 }
 
@@ -277,10 +277,10 @@ TEST (ParameterListenerThreaded, AutomationOnAnotherThreadReachesTheValuesOnlyTh
     });
 
     while (! done)
-        p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+        p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
 
     automation.join();
-    p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+    p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
 
     EXPECT_EQ ((int) p.row1RootValue.getValue(), 1200 % 13);
     EXPECT_EQ (p.knobRangeOctaves.load(), 1200 % 5 + 1);

@@ -75,6 +75,6 @@ TEST (PresetFieldsThreaded, RestoringOnOneThreadWhileAnotherSavesAndReadsTheProg
     // The last restore took the second chunk's name; the editor's Value gets
     // it on the message thread, from the display timer.
     EXPECT_EQ (p.getProgramName (0), names[1]);
-    p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+    p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
     EXPECT_EQ (p.presetName.toString(), p.getProgramName (0));
 }

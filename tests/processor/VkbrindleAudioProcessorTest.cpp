@@ -99,8 +99,8 @@ TEST_F (ProcessorConstruction, RunsTheTransposerAndControllerTimersButNoUndoCoun
 {
     VkbrindleAudioProcessor p;
 
-    EXPECT_TRUE (p.isTimerRunning (VkbrindleAudioProcessor::transposerTimerId));
-    EXPECT_EQ (p.getTimerInterval (VkbrindleAudioProcessor::transposerTimerId), 10);
+    EXPECT_TRUE (p.isTimerRunning (VkbrindleAudioProcessor::transposerAndDisplayTimerId));
+    EXPECT_EQ (p.getTimerInterval (VkbrindleAudioProcessor::transposerAndDisplayTimerId), 10);
     EXPECT_TRUE (p.isTimerRunning (VkbrindleAudioProcessor::learnedControllerTimerId));
     EXPECT_EQ (p.getTimerInterval (VkbrindleAudioProcessor::learnedControllerTimerId), 5);
 

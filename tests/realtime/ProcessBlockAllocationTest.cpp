@@ -81,7 +81,7 @@ TEST_F (ProcessBlockAllocation, PlayingStoppingAndRestartingAllocateNothing)
         if (block % 4 == 0)
         {
             p.timerCallback (VkbrindleAudioProcessor::learnedControllerTimerId);
-            p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+            p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
         }
     }
 
