@@ -88,35 +88,34 @@ struct Row1WithSteadyLfos
 constexpr Routing routings[] = { Routing::none, Routing::lfo1, Routing::lfo2, Routing::both };
 } // namespace
 
-TEST (Row1LfoTerms, PitchTakesEachLfosOwnTerm)
+TEST (Row1LfoTerms, PitchAndVelocityTakeEachLfosOwnTerm)
 {
-    // Note lane 0.2 over a knob range of 12 above note 36: 0.2, 0.7, below 0, 0.45.
-    const int expectedNote[] = { 38, 44, 36, 41 };
-
-    for (auto routing : routings)
+    struct Case
     {
-        Row1WithSteadyLfos row1 (pitchTarget, routing, 1.0f);
-        const auto ons = row1.noteOns();
-        ASSERT_GE (ons.size(), 15u) << routingNames[(int) routing];
+        const char* lane;
+        int lfoTarget;
+        int LoopMessage::* field;   // what the note-on shows of the lane
+        int expected[4];            // no LFO, LFO 1, LFO 2, both
+    };
 
-        for (const auto& on : ons)
-            EXPECT_EQ (on.data1, expectedNote[(int) routing]) << routingNames[(int) routing] << " at " << on.sample;
-    }
-}
+    const Case cases[] = {
+        // Note lane 0.2 over a knob range of 12 above note 36: 0.2, 0.7, below 0, 0.45.
+        { "pitch", pitchTarget, &LoopMessage::data1, { 38, 44, 36, 41 } },
+        // Velocity lane 0.3: 0.3, 0.8, 0.05, then 0.8 - 0.25; times 127, rounded.
+        { "velocity", velocityTarget, &LoopMessage::data2, { 38, 102, 6, 70 } },
+    };
 
-TEST (Row1LfoTerms, VelocityTakesEachLfosOwnTerm)
-{
-    // Velocity lane 0.3: 0.3, 0.8, 0.05, then 0.8 - 0.25; times 127, rounded.
-    const int expectedVelocity[] = { 38, 102, 6, 70 };
-
-    for (auto routing : routings)
+    for (const auto& c : cases)
     {
-        Row1WithSteadyLfos row1 (velocityTarget, routing, 1.0f);
-        const auto ons = row1.noteOns();
-        ASSERT_GE (ons.size(), 15u) << routingNames[(int) routing];
+        for (auto routing : routings)
+        {
+            Row1WithSteadyLfos row1 (c.lfoTarget, routing, 1.0f);
+            const auto ons = row1.noteOns();
+            ASSERT_GE (ons.size(), 15u) << c.lane << ", " << routingNames[(int) routing];
 
-        for (const auto& on : ons)
-            EXPECT_EQ (on.data2, expectedVelocity[(int) routing]) << routingNames[(int) routing] << " at " << on.sample;
+            for (const auto& on : ons)
+                EXPECT_EQ (on.*c.field, c.expected[(int) routing]) << c.lane << ", " << routingNames[(int) routing] << " at " << on.sample;
+        }
     }
 }
 
