@@ -4,6 +4,7 @@
 #include "storage/VkUserFiles.h"
 
 #include <climits>
+#include <cstring>
 
 namespace
 {
@@ -286,7 +287,8 @@ TEST_F (SettingsFile, ADamagedFileIsReplacedByANewDocumentAndKeptBesideIt)
 
         juce::MemoryBlock kept;
         ASSERT_TRUE (file().getSiblingFile ("VK-Brindle.settings.damaged").loadFileAsData (kept)) << name;
-        EXPECT_TRUE (kept == juce::MemoryBlock (text.data(), text.size())) << name;
+        EXPECT_TRUE (kept.getSize() == text.size()
+                      && (text.empty() || std::memcmp (kept.getData(), text.data(), text.size()) == 0)) << name;
     }
 }
 
