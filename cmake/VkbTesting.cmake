@@ -6,8 +6,17 @@ include(GoogleTest)
 
 include(${CMAKE_SOURCE_DIR}/cmake/VkbJuceLibrary.cmake)
 
+# The allocation counter every allocation test uses: malloc, calloc, realloc
+# and free are wrapped at link time, which catches JUCE's containers (they
+# allocate with malloc) in every static library linked, and operator new is
+# replaced. Linked as objects into every unit-test executable.
+add_library(vkb_allocation_counter OBJECT ${CMAKE_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
+target_link_options(vkb_allocation_counter INTERFACE
+    -Wl,--wrap=malloc -Wl,--wrap=calloc -Wl,--wrap=realloc -Wl,--wrap=free)
+
 # Helpers shared by the test executables (temporary HOME, fixtures, ...).
 file(GLOB VKB_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+list(REMOVE_ITEM VKB_TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
 add_library(vkb_test_support STATIC ${VKB_TEST_SUPPORT_SOURCES})
 target_include_directories(vkb_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(vkb_test_support PUBLIC vkbrindle_core vkb_juce GTest::gtest GTest::gmock)
@@ -49,9 +58,9 @@ foreach(area_dir IN LISTS VKB_TEST_AREAS)
     endif()
     add_executable(${area}_tests ${area_sources})
     if(area IN_LIST VKB_GUI_TEST_AREAS)
-        target_link_libraries(${area}_tests PRIVATE vkb_gui_test_support)
+        target_link_libraries(${area}_tests PRIVATE vkb_gui_test_support vkb_allocation_counter)
     else()
-        target_link_libraries(${area}_tests PRIVATE vkb_test_support)
+        target_link_libraries(${area}_tests PRIVATE vkb_test_support vkb_allocation_counter)
     endif()
     target_compile_options(${area}_tests PRIVATE -Wall -Wextra -Wno-unused-parameter)
     gtest_discover_tests(${area}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-*OnScreen.*"

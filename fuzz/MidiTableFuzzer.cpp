@@ -7,7 +7,7 @@
 
 #include "parameters/ParamDefinitionTable.h"
 #include "parameters/VkMidiLearnHandler.h"
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 namespace
 {

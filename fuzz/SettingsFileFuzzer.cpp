@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "processor/VkPluginStateHandler.h"
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 namespace
 {

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     vkbfuzz::require (chunkOf (p) == saved, "a saved state reads back to the same bytes");
 
     // The preset path from the chunk is only ever looked at, never written to.
-    VkStateDocument::isSafePresetOverwriteTarget (p.curPresetPath);
+    VkStateDocument::isSafePresetOverwriteTarget (p.getCurPresetPath());
 
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "engine/LfoOscillator.h"
+#include "engine/ClockFallbacks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ namespace
         return tables;
     }
 
-    float validSampleRate (float rate) noexcept { return rate > 0.0f ? rate : 44100.0f; }
+    using ClockFallbacks::validSampleRate;
 
     // frac(x) within 0..1 even where rounding or a non-finite value would leave it.
     float wrapUnit (float x) noexcept
@@ -104,8 +105,7 @@ float LfoOscillator::tick() noexcept
 
 void LfoOscillator::alignToSongPosition (float ppq, float hostSampleRate, float tempo) noexcept
 {
-    const float validTempo = tempo > 0.0f ? tempo : 120.0f;
-    const float cycles = validSampleRate (hostSampleRate) * 60.0f / validTempo * increment * ppq;
+    const float cycles = validSampleRate (hostSampleRate) * 60.0f / ClockFallbacks::validTempo (tempo) * increment * ppq;
     setPhase (cycles);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ClockFallbacks.h"
+
 /*
     One LFO's oscillator: a phase that advances every sample and a tick that
     reads one of six wave shapes at that phase and smooths it.
@@ -25,7 +27,7 @@ public:
     static constexpr int sampleAndHoldShape = 5;
     static constexpr int tableSize = 256;   // entries per table, plus one closing entry
 
-    explicit LfoOscillator (float sampleRate = 44100.0f);
+    explicit LfoOscillator (float sampleRate = ClockFallbacks::sampleRate);
 
     /** One sample of phase advance. Inline: it runs at every sample of the step loop. */
     void advance() noexcept
@@ -60,8 +62,6 @@ public:
     /** Sets the phase (wrapped into 0..1) without counting a wrap. */
     void setPhase (float cycles) noexcept;
     float getPhase() const noexcept { return phase; }
-    /** Where the wave is read: phase plus offset, within 0..1. */
-    float getReadPhase() const noexcept { return wrapRead (phase); }
 
     float getOutput() const noexcept { return output; }
     float getHoldValue() const noexcept { return holdValue; }

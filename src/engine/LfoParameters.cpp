@@ -1,18 +1,10 @@
 #include "engine/LfoParameters.h"
 
-#include <algorithm>
-#include <cmath>
+#include "engine/SeqConversions.h"
 
-namespace
-{
-    // trunc(v), safe for values far outside any parameter range.
-    int truncate (double v) noexcept
-    {
-        if (! (v > -1.0e6 && v < 1.0e6))
-            return 0;
-        return (int) v;
-    }
-}
+#include <algorithm>
+
+using SeqConversions::truncate;
 
 void LfoParameters::set (Field field, float value) noexcept
 {

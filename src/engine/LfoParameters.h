@@ -7,7 +7,7 @@
     same way; the target code is resolved when a menu changes, so a quick run of
     menu changes gives the same code as applying them one by one.
 
-    Thread contract: plain data; set on the writer side (any thread, inside
+    Thread contract: plain data; set on the writer side (its one thread, inside
     SettingsHandover::update), read by the audio thread.
 */
 struct LfoParameters

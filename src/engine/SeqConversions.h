@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 /** The conversions by which the engine turns a parameter's value in its own
     units into the integer or switch it stores. Pure functions: any thread.
@@ -10,14 +11,18 @@
     are limited first, and NaN counts as 0, so no conversion is undefined. */
 namespace SeqConversions
 {
-    inline float limitToIntRange (float v) noexcept
+    /** Limits a float or double to the values that convert to int without overflow. */
+    template <typename Float>
+    inline Float limitToIntRange (Float v) noexcept
     {
-        if (! (v == v))
-            return 0.0f;
+        static_assert (std::is_floating_point<Float>::value, "a float or a double");
 
-        // The largest floats that still convert to int without overflow.
-        constexpr float lo = -2147483648.0f;
-        constexpr float hi = 2147483520.0f;
+        if (! (v == v))
+            return Float (0);
+
+        // The largest values of the type that still convert to int.
+        constexpr Float lo = Float (-2147483648.0);
+        constexpr Float hi = sizeof (Float) == sizeof (float) ? Float (2147483520.0) : Float (2147483647.0);
         return v < lo ? lo : (v > hi ? hi : v);
     }
 
@@ -27,8 +32,10 @@ namespace SeqConversions
         return (int) std::round (limitToIntRange (v));
     }
 
-    /** Drops the fraction, towards zero: 2.9 gives 2, -2.9 gives -2. */
-    inline int truncate (float v) noexcept
+    /** Drops the fraction, towards zero: 2.9 gives 2, -2.9 gives -2 (float or
+        double, so that a value computed in double precision keeps it). */
+    template <typename Float>
+    inline int truncate (Float v) noexcept
     {
         return (int) limitToIntRange (v);
     }

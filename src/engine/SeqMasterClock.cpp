@@ -1,22 +1,23 @@
 #include "engine/SeqMasterClock.h"
+#include "engine/ClockFallbacks.h"
 
 #include <cmath>
 
 SeqMasterClock::SeqMasterClock (float rate)
-    : sampleRate (rate > 0.0f ? rate : fallbackSampleRate),
+    : sampleRate (ClockFallbacks::validSampleRate (rate)),
       increment (2.0f / sampleRate)
 {
 }
 
 void SeqMasterClock::setTempo (float tempo) noexcept
 {
-    bpm = tempo > 0.0f ? tempo : fallbackTempo;
+    bpm = ClockFallbacks::validTempo (tempo);
     updateIncrement();
 }
 
 void SeqMasterClock::setSampleRate (float rate) noexcept
 {
-    sampleRate = rate > 0.0f ? rate : fallbackSampleRate;
+    sampleRate = ClockFallbacks::validSampleRate (rate);
     updateIncrement();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClockFallbacks.h"
 #include "engine/SeqQuietPhase.h"
 
 /*
@@ -17,10 +18,8 @@ class SeqMasterClock
 {
 public:
     static constexpr float wrapThreshold = 1.0005f;
-    static constexpr float fallbackTempo = 120.0f;
-    static constexpr float fallbackSampleRate = 44100.0f;
 
-    explicit SeqMasterClock (float sampleRate = fallbackSampleRate);
+    explicit SeqMasterClock (float sampleRate = ClockFallbacks::sampleRate);
 
     /** Tempo in bpm; 0 or less runs the clock at 120. */
     void setTempo (float tempo) noexcept;
@@ -65,7 +64,7 @@ private:
     void updateIncrement() noexcept;
 
     float sampleRate;
-    float bpm = fallbackTempo;
+    float bpm = ClockFallbacks::tempo;
     float phase = 0.0f;
     float increment;
     bool resyncPending = true;

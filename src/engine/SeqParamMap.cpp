@@ -64,12 +64,6 @@ constexpr const char* row1LaneSuffixes[] = { "note", "oct", "velo", "gate", "pro
 
 SeqParamMap::SeqParamMap()
 {
-    ParamDefinitionTable table;
-    table.fillDefinitions();
-
-    for (int i = 0; i < table.ids.size(); ++i)
-        indices.set (table.ids[i], i);
-
     for (int row = 0; row < 3; ++row)
     {
         const auto prefix = "brindle_row" + juce::String (row + 1) + "_";
@@ -77,7 +71,7 @@ SeqParamMap::SeqParamMap()
         for (const auto& s : rowSettings)
             if (row > 0 || s.kind == Kind::direction || s.kind == Kind::speed
                 || s.kind == Kind::length || s.kind == Kind::startStep)
-                assign (table, prefix + s.suffix, { s.kind, (int8_t) row, 0, 0 });
+                assign (prefix + s.suffix, { s.kind, (int8_t) row, 0, 0 });
 
         for (int step = 1; step <= ParamDefinitionTable::numSteps; ++step)
         {
@@ -86,39 +80,34 @@ SeqParamMap::SeqParamMap()
             if (row == 0)
             {
                 for (int lane = 0; lane < 7; ++lane)
-                    assign (table, stepPrefix + row1LaneSuffixes[lane],
+                    assign (stepPrefix + row1LaneSuffixes[lane],
                             { Kind::row1Lane, 0, (int8_t) lane, (int8_t) (step - 1) });
             }
             else
             {
-                assign (table, stepPrefix + "val", { Kind::rowValue, (int8_t) row, 0, (int8_t) (step - 1) });
-                assign (table, stepPrefix + "onoff", { Kind::rowOnOff, (int8_t) row, 0, (int8_t) (step - 1) });
+                assign (stepPrefix + "val", { Kind::rowValue, (int8_t) row, 0, (int8_t) (step - 1) });
+                assign (stepPrefix + "onoff", { Kind::rowOnOff, (int8_t) row, 0, (int8_t) (step - 1) });
             }
         }
     }
 
     for (const auto& s : singleSettings)
-        assign (table, s.suffix, { s.kind, 0, 0, 0 });
+        assign (s.suffix, { s.kind, 0, 0, 0 });
 
     for (int lfo = 0; lfo < 2; ++lfo)
         for (const auto& s : lfoSettings)
-            assign (table, "brindle_lfo" + juce::String (lfo + 1) + "_" + s.suffix,
+            assign ("brindle_lfo" + juce::String (lfo + 1) + "_" + s.suffix,
                     { Kind::lfo, (int8_t) lfo, (int8_t) s.field, 0 });
 
     for (int key = 0; key < 12; ++key)
-        assign (table, "customkey" + juce::String (key + 1), { Kind::customKey, 0, (int8_t) key, 0 });
+        assign ("customkey" + juce::String (key + 1), { Kind::customKey, 0, (int8_t) key, 0 });
 }
 
-void SeqParamMap::assign (const ParamDefinitionTable& table, const juce::String& id, Target target)
+void SeqParamMap::assign (const juce::String& id, Target target)
 {
-    const auto index = table.ids.indexOf (id);
+    const auto index = ParamDefinitionTable::shared().indexOf (id);
     jassert (index >= 0); // the engine names a parameter the table does not have
 
     if (index >= 0)
         targets[(size_t) index] = target;
-}
-
-int SeqParamMap::indexOf (const juce::String& parameterId) const noexcept
-{
-    return indices.contains (parameterId) ? indices[parameterId] : -1;
 }

@@ -7,9 +7,9 @@
 
 #include "parameters/ParamDefinitionTable.h"
 
-/** What each parameter index means to the engine, and the parameter ID to
-    index lookup; both built once from the parameter table at construction, so
-    that applying a change never compares strings.
+/** What each parameter index means to the engine, built once at construction
+    from the IDs of the shared parameter table (through its ID to index map),
+    so that applying a change never compares strings.
 
     Thread contract: built on the constructing thread, read-only afterwards;
     any thread may read it. The lookup neither allocates nor locks. */
@@ -60,9 +60,6 @@ public:
 
     SeqParamMap();
 
-    /** The index of a parameter ID, or -1 when no parameter has it. */
-    int indexOf (const juce::String& parameterId) const noexcept;
-
     /** The engine's meaning of a parameter index; out of range gives ignored. */
     Target targetOf (int index) const noexcept
     {
@@ -70,10 +67,9 @@ public:
     }
 
 private:
-    void assign (const ParamDefinitionTable& table, const juce::String& id, Target target);
+    void assign (const juce::String& id, Target target);
 
     std::array<Target, numParameters> targets {};
-    juce::HashMap<juce::String, int> indices;
 
     JUCE_DECLARE_NON_COPYABLE (SeqParamMap)
 };

@@ -1,4 +1,5 @@
 #include "engine/SeqRowClock.h"
+#include "engine/ClockFallbacks.h"
 
 #include <algorithm>
 
@@ -52,8 +53,8 @@ namespace
 
     constexpr SpeedTable speedTable;
 
-    float validTempo (float tempo) noexcept       { return tempo > 0.0f ? tempo : SeqRowClock::fallbackTempo; }
-    float validSampleRate (float rate) noexcept   { return rate > 0.0f ? rate : SeqRowClock::fallbackSampleRate; }
+    using ClockFallbacks::validSampleRate;
+    using ClockFallbacks::validTempo;
 }
 
 SeqRowClock::SeqRowClock (float rate, float tempo)

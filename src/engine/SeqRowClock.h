@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ClockFallbacks.h"
+
 #include <cstdint>
 
 #include "engine/SeqQuietPhase.h"
@@ -28,8 +30,6 @@ class SeqRowClock
 {
 public:
     static constexpr int numSpeeds = 12;
-    static constexpr float fallbackTempo = 120.0f;
-    static constexpr float fallbackSampleRate = 44100.0f;
 
     /** What parameter changes set on a row clock. */
     struct Settings
@@ -38,14 +38,14 @@ public:
         std::uint32_t speedChanges = 0;     // counts setSpeed calls: each restarts the window count
         float swingAmount = 0.0f;           // "brindle_swing_amount", 0..1
         float swingPolarity = 0.0f;         // "brindle_swing_polarity", 0..1
-        float sampleRate = fallbackSampleRate;
+        float sampleRate = ClockFallbacks::sampleRate;
 
         /** Writer-side helper: a speed set, which restarts the window count
             when applied even if the index is unchanged. */
         void setSpeed (int index) noexcept { speedIndex = index; ++speedChanges; }
     };
 
-    explicit SeqRowClock (float sampleRate = fallbackSampleRate, float tempo = fallbackTempo);
+    explicit SeqRowClock (float sampleRate = ClockFallbacks::sampleRate, float tempo = ClockFallbacks::tempo);
 
     //==============================================================================
     // Settings and retuning.

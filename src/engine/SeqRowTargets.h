@@ -12,7 +12,7 @@
     thread applies it at the start of a block together with the flags derived
     from it.
 
-    Thread contract: plain data; changed on the writer side (any thread, inside
+    Thread contract: plain data; changed on the writer side (its one thread, inside
     SettingsHandover::update), read by the audio thread. */
 struct SeqRowTargets
 {

@@ -253,8 +253,6 @@ void SeqStepLoop::stepControllerRow (VkTarnic_SeqEngine& e, juce::MidiBuffer& ou
 SeqStepLoop::StepValues SeqStepLoop::rowValuesForRow1Step (VkTarnic_SeqEngine& e, int c, float l1, float l2) noexcept
 {
     StepValues v;
-    v.lfo1 = l1;
-    v.lfo2 = l2;
 
     for (int row : { row3, row2 })
     {

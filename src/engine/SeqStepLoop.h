@@ -39,13 +39,11 @@ public:
     void run (VkTarnic_SeqEngine& engine, juce::MidiBuffer& output, int numSamples, bool playing) noexcept;
 
 private:
-    // The values of rows 2 and 3 and the LFO terms that one row-1 step uses.
+    // The values of rows 2 and 3 that one row-1 step uses.
     struct StepValues
     {
         float row2 = 0.0f;
         float row3 = 0.0f;
-        float lfo1 = 0.0f;
-        float lfo2 = 0.0f;
     };
 
     void stoppedSample (VkTarnic_SeqEngine&, juce::MidiBuffer&, int sample) noexcept;

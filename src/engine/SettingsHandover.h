@@ -2,26 +2,24 @@
 
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <type_traits>
 #include <utility>
 
 /*
-    Hands a complete block of settings from the threads that change parameters
-    to the audio thread, which applies it whole at the start of a block, so an
+    Hands a complete block of settings from the one thread that stages it to
+    the audio thread, which applies it whole at the start of a block, so an
     object driven sample by sample is never seen half-changed (a row clock with
     a new speed but an old window kind, a step order with a new length but an
     old table).
 
     Thread contract
-    - Writer side (update, publish, latestStaged): any thread, several at once:
-      host automation on the audio thread, the editor and the timers on the
-      message thread. Writers build each new value from the newest staged one
-      (update), so changes of different fields made on different threads are
-      never lost. Writers are serialised among themselves by a short spin on an
-      atomic flag, held only while the functor runs and T is copied; a writer
-      never waits for the reader. The functor passed to update must itself be
-      short and must not block.
+    - Writer side (update, publish): one thread at a time. For the engine's
+      clocks, step orders, row targets and LFOs that is the audio thread
+      itself, at the start of a block (the threads that change parameters
+      only record the change, see VkTarnic_SeqEngine); before processing
+      starts, the thread that constructs or prepares the owner. The custom
+      scale's note map is written by the message thread alone. Writers build
+      each new value from the newest staged one (update). Wait-free.
     - Reader side (takeNewest, applyNewest, current): one reader thread, the
       audio thread while processing runs; before processing starts, the thread
       that constructs or prepares the owner may act as the reader. Wait-free:
@@ -30,7 +28,7 @@
     - The reader always sees one complete staged value, the newest one staged
       before its take; values staged in between are skipped, never mixed.
 
-    How: a triple buffer. The reader owns one slot (front), the writers own one
+    How: a triple buffer. The reader owns one slot (front), the writer owns one
     (back), the third lies in `middle` together with a flag that says whether it
     holds a value the reader has not taken yet. A slot changes owner only by an
     atomic exchange of `middle`, so no slot is ever written and read at once.
@@ -56,13 +54,12 @@ public:
     SettingsHandover& operator= (const SettingsHandover&) = delete;
 
     //==============================================================================
-    // Writer side: any thread.
+    // Writer side: one thread (see the thread contract above).
 
     /** Applies modify (T&) to a copy of the newest staged settings and stages the result. */
     template <typename Modify>
     void update (Modify&& modify) noexcept
     {
-        WriterScope scope (*this);
         modify (latest);
         stageLatest();
     }
@@ -70,16 +67,8 @@ public:
     /** Stages a complete new value, replacing whatever was staged before. */
     void publish (const T& complete) noexcept
     {
-        WriterScope scope (*this);
         latest = complete;
         stageLatest();
-    }
-
-    /** The newest staged settings (what the reader gets at its next take). */
-    T latestStaged() const noexcept
-    {
-        WriterScope scope (*this);
-        return latest;
     }
 
     //==============================================================================
@@ -114,27 +103,6 @@ private:
     static constexpr std::uint32_t indexMask = 3u;
     static constexpr std::uint32_t freshFlag = 4u;
 
-    struct WriterScope
-    {
-        explicit WriterScope (const SettingsHandover& h) noexcept : owner (h)
-        {
-            for (int spins = 0; owner.writerBusy.exchange (true, std::memory_order_acquire); ++spins)
-            {
-                while (owner.writerBusy.load (std::memory_order_relaxed))
-                {
-                    // Another writer is copying; it holds the flag for a few
-                    // dozen instructions unless it was preempted.
-                    if (++spins > 64)
-                        std::this_thread::yield();
-                }
-            }
-        }
-
-        ~WriterScope() { owner.writerBusy.store (false, std::memory_order_release); }
-
-        const SettingsHandover& owner;
-    };
-
     void stageLatest() noexcept
     {
         slots[back] = latest;
@@ -143,8 +111,7 @@ private:
 
     T slots[3];
     std::uint32_t front = 0;                  // reader's slot
-    std::uint32_t back = 2;                   // writers' slot (guarded by writerBusy)
-    T latest;                                 // newest staged value (guarded by writerBusy)
+    std::uint32_t back = 2;                   // writer's slot
+    T latest;                                 // newest staged value (writer's)
     std::atomic<std::uint32_t> middle { 1 };  // slot in transit, plus freshFlag
-    mutable std::atomic<bool> writerBusy { false };
 };

@@ -1,25 +1,16 @@
 #include "engine/VkTarnic_LfoHandler.h"
+#include "engine/ClockFallbacks.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-    float validSampleRate (float rate) noexcept
-    {
-        return rate > 0.0f ? rate : VkTarnic_LfoHandler::fallbackSampleRate;
-    }
-
-    float validTempo (float tempo) noexcept
-    {
-        return tempo > 0.0f ? tempo : VkTarnic_LfoHandler::fallbackTempo;
-    }
-
     bool isValidLfo (int lfo) noexcept { return lfo >= 0 && lfo < VkTarnic_LfoHandler::numLfos; }
 }
 
 VkTarnic_LfoHandler::VkTarnic_LfoHandler (float rate, float tempo)
-    : sampleRate (validSampleRate (rate)),
+    : sampleRate (ClockFallbacks::validSampleRate (rate)),
       bpm (tempo),
       oscillators { LfoOscillator (sampleRate), LfoOscillator (sampleRate) }
 {
@@ -66,25 +57,9 @@ void VkTarnic_LfoHandler::retuneLfo (int lfo) noexcept
     const auto& settings = lfoSettings[lfo];
     auto& oscillator = oscillators[lfo];
 
-    const float rate = settings.sync ? getSyncRateHz ((int) (21.0f * settings.rateKnob), validTempo (bpm))
+    const float rate = settings.sync ? getSyncRateHz ((int) (21.0f * settings.rateKnob), ClockFallbacks::validTempo (bpm))
                                      : getFreeRateHz (settings.rateKnob);
     oscillator.setIncrement (rate / oscillator.getSampleRate());
-}
-
-void VkTarnic_LfoHandler::resolveLfoTarget (int lfo) noexcept
-{
-    if (! isValidLfo (lfo))
-        return;
-
-    auto& settings = lfoSettings[lfo];
-    settings.targetCode = LfoParameters::resolveTargetCode (settings.targetCode, settings.targetMenuMain,
-                                                            settings.targetMenuSeq, settings.targetMenuMidi);
-    settings.active = settings.targetCode != 0;
-
-    updateLfoPitchFlags();
-    updateLfoGateFlags();
-    updateLfoProbFlags();
-    updateMidiOutputFlags();
 }
 
 void VkTarnic_LfoHandler::stageLfoParameter (int lfo, LfoParameters::Field field, float value) noexcept
@@ -145,7 +120,7 @@ void VkTarnic_LfoHandler::applyLfoParameters (int lfo, const LfoParameters& p) n
 
 void VkTarnic_LfoHandler::setLfoSampleRate (float rate) noexcept
 {
-    sampleRate = validSampleRate (rate);
+    sampleRate = ClockFallbacks::validSampleRate (rate);
 
     for (int lfo = 0; lfo < numLfos; ++lfo)
     {

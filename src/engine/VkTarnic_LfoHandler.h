@@ -41,8 +41,6 @@ public:
     static constexpr int numSyncRates = 22;
     static constexpr int tickInterval = 256;
     static constexpr int controllerTarget = 10;
-    static constexpr float fallbackTempo = 120.0f;
-    static constexpr float fallbackSampleRate = 44100.0f;
 
     VkTarnic_LfoHandler (float sampleRate, float tempo);
     virtual ~VkTarnic_LfoHandler() = default;
@@ -66,12 +64,12 @@ public:
 
     /** Sets an LFO's increment from its rate knob and sync mode (tempo 0 or less: 120). */
     void retuneLfo (int lfo) noexcept;
-    /** Derives an LFO's target code and active flag from its menus, then runs the routing-flag updates. */
-    void resolveLfoTarget (int lfo) noexcept;
 
     //==============================================================================
     // Parameter changes.
-    /** Any thread: stages one parameter's new value (real units) for the audio thread. */
+    /** Stages one parameter's new value (real units) for the next
+        applyStagedLfoParameters; the hand-over's only writer, the thread that
+        applies settings (the engine's block start). */
     void stageLfoParameter (int lfo, LfoParameters::Field field, float value) noexcept;
     /** Block start: applies whatever was staged for either LFO since the last call. */
     void applyStagedLfoParameters() noexcept;

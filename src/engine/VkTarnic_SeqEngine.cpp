@@ -1,4 +1,5 @@
 #include "engine/VkTarnic_SeqEngine.h"
+#include "engine/ClockFallbacks.h"
 
 #include <algorithm>
 
@@ -9,8 +10,6 @@ namespace
 using Kind = SeqParamMap::Kind;
 using namespace SeqConversions;
 
-float validSampleRate (float rate) noexcept { return rate > 0.0f ? rate : 44100.0f; }
-
 // Knob-range menu: 0..4 give one to five octaves; anything else one octave.
 float knobRangeSemitones (int menu) noexcept
 {
@@ -19,11 +18,11 @@ float knobRangeSemitones (int menu) noexcept
 } // namespace
 
 VkTarnic_SeqEngine::VkTarnic_SeqEngine (float rate, float tempo)
-    : VkTarnic_LfoHandler (validSampleRate (rate), tempo),
-      masterClock (validSampleRate (rate)),
-      rowClocks { { SeqRowClock (validSampleRate (rate), tempo),
-                    SeqRowClock (validSampleRate (rate), tempo),
-                    SeqRowClock (validSampleRate (rate), tempo) } },
+    : VkTarnic_LfoHandler (ClockFallbacks::validSampleRate (rate), tempo),
+      masterClock (ClockFallbacks::validSampleRate (rate)),
+      rowClocks { { SeqRowClock (ClockFallbacks::validSampleRate (rate), tempo),
+                    SeqRowClock (ClockFallbacks::validSampleRate (rate), tempo),
+                    SeqRowClock (ClockFallbacks::validSampleRate (rate), tempo) } },
       row1StepValue (juce::var (0)),
       row2StepValue (juce::var (0)),
       row3StepValue (juce::var (0))
@@ -86,11 +85,6 @@ void VkTarnic_SeqEngine::updateMidiOutputFlags()
 }
 
 //==============================================================================
-void VkTarnic_SeqEngine::parameterChanged (const juce::String& parameterId, float value) noexcept
-{
-    applyParameter (paramMap.indexOf (parameterId), value);
-}
-
 bool VkTarnic_SeqEngine::isMarkedForBlockStart (SeqParamMap::Target target) noexcept
 {
     switch (target.kind)
@@ -433,7 +427,7 @@ void VkTarnic_SeqEngine::reset() noexcept
 
 void VkTarnic_SeqEngine::setSampleRate (float rate) noexcept
 {
-    const auto r = validSampleRate (rate);
+    const auto r = ClockFallbacks::validSampleRate (rate);
 
     setLfoSampleRate (r);
     masterClock.setSampleRate (r);

@@ -25,7 +25,7 @@
 
     Thread contract
     - Construction, destruction, publishToMessageThread: message thread.
-    - parameterChanged, applyParameter, requestRestartRow, panicRequest: any
+    - applyParameter, requestRestartRow, panicRequest: any
       thread, several at once (host automation on the audio thread, the editor
       and the processor's timers on the message thread). They store single
       values as atomics, mark clock, step-order and LFO settings and queue
@@ -55,12 +55,6 @@ public:
 
     //==============================================================================
     // Parameter changes: any thread.
-
-    /** The index of a parameter ID (-1 for none), resolved once at construction. */
-    int parameterIndex (const juce::String& parameterId) const noexcept { return paramMap.indexOf (parameterId); }
-
-    /** A parameter's new value in its own units, addressed by ID. Does not allocate. */
-    void parameterChanged (const juce::String& parameterId, float value) noexcept;
 
     /** A parameter's new value in its own units, addressed by index; an index
         the engine does not use changes nothing. */

@@ -133,6 +133,32 @@ void ParamDefinitionTable::fillDefinitions()
 
     fillStepEntries();
     fillSettingEntries();
+
+    // Everything that turns an ID into an index uses this one map, built
+    // here once, so no parameter change has to search the ID list.
+    indexOfId.clear();
+    indexOfId.reserve ((size_t) numParameters);
+
+    for (int i = 0; i < numParameters; ++i)
+        indexOfId.emplace (ids[i], i);
+}
+
+const ParamDefinitionTable& ParamDefinitionTable::shared()
+{
+    static const ParamDefinitionTable table = []
+    {
+        ParamDefinitionTable t;
+        t.fillDefinitions();
+        return t;
+    }();
+
+    return table;
+}
+
+int ParamDefinitionTable::indexOf (const juce::String& id) const noexcept
+{
+    const auto it = indexOfId.find (id);
+    return it == indexOfId.end() ? -1 : it->second;
 }
 
 juce::String ParamDefinitionTable::stepParamName (int row, int lane, int step) const

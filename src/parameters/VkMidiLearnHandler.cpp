@@ -1,6 +1,6 @@
 #include "parameters/VkMidiLearnHandler.h"
 
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 namespace
 {
@@ -60,7 +60,14 @@ void VkMidiLearnHandler::saveMidiTable()
         if (ccTable[c].isNotEmpty())
             root.setAttribute (ccTable[c], c);
 
-    VkUserFiles::writeDocument (root, VkUserFiles::getMidiTableFile());
+    // A file that did not parse lent the table nothing; its bytes are kept
+    // beside the new one rather than lost.
+    const auto file = VkUserFiles::getMidiTableFile();
+
+    if (file.existsAsFile() && VkUserFiles::readDocument (file) == nullptr)
+        VkUserFiles::keepDamagedCopy (file);
+
+    VkUserFiles::writeDocument (root, file);
 }
 
 bool VkMidiLearnHandler::offerLearnController (int controllerNumber) noexcept

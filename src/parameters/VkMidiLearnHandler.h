@@ -31,7 +31,8 @@ public:
     void loadMidiTable();
 
     /** Writes ccTable to the file, one attribute per bound controller in
-        increasing controller order. */
+        increasing controller order. A file there that does not parse is first
+        kept as "VK-Brindle.miditable.damaged". */
     void saveMidiTable();
 
     /** Audio thread. Takes an armed learn for this controller number (one

@@ -36,16 +36,8 @@ VkParamBase::VkParamBase()
     undoManager = std::make_unique<juce::UndoManager> (30000, 30);
     undoManager->clearUndoHistory();
 
-    paramTable = std::make_unique<ParamDefinitionTable>();
-    paramTable->fillDefinitions();
-
-    // Everything the audio thread needs to turn an ID into an index or a slot
-    // is built here, once, so no change has to search the ID lists.
-    indexOfId.reserve ((size_t) numParameters);
-
-    for (int i = 0; i < numParameters; ++i)
-        indexOfId.emplace (paramTable->ids[i], i);
-
+    // What the audio thread needs to turn an index into a snapshot slot is
+    // built here, once; IDs become indices through the table's map.
     slotOfIndex.fill (-1);
 
     for (int slot = 0; slot < numStepParams; ++slot)
@@ -110,8 +102,7 @@ float VkParamBase::getParamDefault (juce::AudioProcessorValueTreeState* state, c
 
 int VkParamBase::getParamIndex (const juce::String& parameterID) const noexcept
 {
-    const auto it = indexOfId.find (parameterID);
-    return it == indexOfId.end() ? -1 : it->second;
+    return paramTable->indexOf (parameterID);
 }
 
 void VkParamBase::setParamByIndex (int index, float normalisedValue)
@@ -145,24 +136,6 @@ void VkParamBase::createHostParameters()
 
     // Only now: from here on the state mirrors every parameter into this tree.
     valueTreeState->state = juce::ValueTree ("VK-Tarnic");
-}
-
-void VkParamBase::buildSnapshotTree()
-{
-    juce::ValueTree tree ("snapshot_main");
-
-    for (int k = 0; k < numSnapshots; ++k)
-    {
-        juce::ValueTree child ("snapshot" + juce::String (k + 1));
-
-        for (int step = 0; step < numSteps; ++step)
-            for (int lane = 0; lane < numStepLanes; ++lane)
-                child.setProperty (stepParamIds[lane * numSteps + step], 0.0, nullptr);
-
-        tree.appendChild (child, nullptr);
-    }
-
-    snapshotTree = tree;
 }
 
 //==============================================================================

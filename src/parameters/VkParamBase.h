@@ -7,7 +7,6 @@
 
 #include <array>
 #include <atomic>
-#include <unordered_map>
 
 /** The parameter model that the processor derives from: the parameter state
     and its undo manager, the parameter table and the ID list by index, the
@@ -22,7 +21,7 @@
          registers this object as their listener, fills paramIds and
          learnableIds, passes each default once to parameterChanged and then
          gives the state its tree;
-      4. buildSnapshotTree(); then the settings and loadMidiTable();
+      4. the settings, then loadMidiTable();
       5. last, snapshotsEnabled = true.
 
     Threads. Construction, destruction and createHostParameters run on the
@@ -95,10 +94,6 @@ public:
         exists: creates the 265 host parameters (see the construction order). */
     void createHostParameters();
 
-    /** Builds snapshotTree: "snapshot_main" with children "snapshot1".."snapshot8",
-        each holding the 176 step IDs (step-major order) as 0.0. Message thread. */
-    void buildSnapshotTree();
-
     /** The listener's snapshot step, for every change: first the switch (on
         "brindle_snapshot" while snapshotsEnabled: current snapshot =
         trunc(normalised value x 7.99), then recall), then the recording of a
@@ -138,9 +133,8 @@ public:
     //==============================================================================
     std::unique_ptr<juce::AudioProcessorValueTreeState> valueTreeState;
     std::unique_ptr<juce::UndoManager> undoManager;
-    std::unique_ptr<ParamDefinitionTable> paramTable;
+    const ParamDefinitionTable* const paramTable = &ParamDefinitionTable::shared();
     juce::StringArray paramIds;
-    juce::ValueTree snapshotTree;
     std::atomic<int> currentSnapshot { 0 };
     std::atomic<bool> snapshotsEnabled { false };
     std::atomic<bool> randomizeBusy { false };
@@ -157,7 +151,6 @@ private:
 
     void setParamByIndex (int index, float normalisedValue);
 
-    std::unordered_map<juce::String, int> indexOfId;
     std::array<int, numParameters> slotOfIndex {};
 
     JUCE_DECLARE_NON_COPYABLE (VkParamBase)

@@ -1,6 +1,6 @@
 #include "processor/VkPluginStateHandler.h"
 
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 namespace
 {
@@ -25,17 +25,6 @@ namespace
                                                    : whenMissing;
     }
 
-    /** The settings document, or null when the file is missing, damaged or
-        holds some other document: all three are answered with a new file. */
-    std::unique_ptr<juce::XmlElement> readSettingsDocument (const juce::File& file)
-    {
-        auto root = VkUserFiles::readDocument (file);
-
-        if (root != nullptr && root->getTagName() != settingsTag)
-            return nullptr;
-
-        return root;
-    }
 }
 
 VkPluginStateHandler::VkPluginStateHandler()
@@ -49,12 +38,53 @@ VkPluginStateHandler::VkPluginStateHandler()
 
 VkPluginStateHandler::~VkPluginStateHandler() = default;
 
+juce::String VkPluginStateHandler::getPresetName() const
+{
+    const std::lock_guard<std::mutex> guard (presetLock);
+    return currentPresetName;
+}
+
+void VkPluginStateHandler::setPresetName (const juce::String& name)
+{
+    {
+        const std::lock_guard<std::mutex> guard (presetLock);
+        currentPresetName = name;
+    }
+
+    // The editor's listeners must run on the message thread; from any other
+    // thread the display timer carries the name over.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        presetName = name;
+    else
+        presetNameUnpublished.store (true, std::memory_order_release);
+}
+
+juce::String VkPluginStateHandler::getCurPresetPath() const
+{
+    const std::lock_guard<std::mutex> guard (presetLock);
+    return currentPresetPath;
+}
+
+void VkPluginStateHandler::setCurPresetPath (const juce::String& path)
+{
+    const std::lock_guard<std::mutex> guard (presetLock);
+    currentPresetPath = path;
+}
+
+void VkPluginStateHandler::publishPresetName()
+{
+    // Cleared before the name is read: a name set meanwhile raises the flag
+    // again and is carried over at the next call.
+    if (presetNameUnpublished.exchange (false, std::memory_order_acquire))
+        presetName = getPresetName();
+}
+
 void VkPluginStateHandler::loadSettings()
 {
     const auto file = VkUserFiles::getSettingsFile();
     file.getParentDirectory().createDirectory();
 
-    auto root = readSettingsDocument (file);
+    auto root = VkUserFiles::readDocument (file);
 
     if (root == nullptr)
     {
@@ -68,6 +98,10 @@ void VkPluginStateHandler::loadSettings()
 
     // A width or height that is missing, not positive or beyond the largest
     // editor size would give an unusable window: both go back to the default.
+    // This is a deliberate mend: a plain reading would keep a valid width with
+    // a missing or zero height (a window 0 pixels high) and any size however
+    // large; here only sizes up to five times the design size, the editor's
+    // largest, pass.
     auto width = intAttribute (*root, windowWidthAttr, 0);
     auto height = intAttribute (*root, windowHeightAttr, 0);
 
@@ -122,7 +156,7 @@ void VkPluginStateHandler::loadSettings()
 void VkPluginStateHandler::saveWindowSize()
 {
     const auto file = VkUserFiles::getSettingsFile();
-    auto root = readSettingsDocument (file);
+    auto root = VkUserFiles::readDocument (file);
 
     if (root == nullptr)
     {
@@ -138,7 +172,7 @@ void VkPluginStateHandler::saveWindowSize()
 void VkPluginStateHandler::saveMidiSettings()
 {
     const auto file = VkUserFiles::getSettingsFile();
-    auto root = readSettingsDocument (file);
+    auto root = VkUserFiles::readDocument (file);
 
     if (root == nullptr)
     {
@@ -189,6 +223,11 @@ void VkPluginStateHandler::writeNewDocument (NewDocumentKind kind)
             break;
     }
 
-    VkUserFiles::writeDocument (root, VkUserFiles::getSettingsFile());
+    // Only a file that is missing or does not parse gets here: its bytes are
+    // kept beside the new document. A document that parses is read whatever
+    // its root is called, so no preset folder, skin or note is ever lost.
+    const auto file = VkUserFiles::getSettingsFile();
+    VkUserFiles::keepDamagedCopy (file);
+    VkUserFiles::writeDocument (root, file);
     presetLocation = defaultFolder;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 
 /** The per-user state that holds across projects (preset folder, window size,
     colour skin, MIDI note assignments), mirrored from the file
@@ -15,7 +16,15 @@
     I/O and must never run on the audio thread. transposerNote, retriggerNotes
     and baseMidiNote are atomics because processBlock reads them while the
     editor may change them; midiChannelLock is written by the parameter
-    listener on any thread. The juce::Value members are message thread only. */
+    listener on any thread. The juce::Value members are message thread only.
+
+    The current preset's name and path are written by the state reader on
+    whatever thread the host restores a state from, while another thread may
+    save a state or ask for the program name and the editor shows the name:
+    they are kept behind a small mutex, held only while a string is copied
+    and never taken on the audio thread, and reached through the accessors
+    below. presetName, the editor's observable copy of the name, follows on
+    the message thread (see setPresetName). firstStateLoad is an atomic. */
 class VkPluginStateHandler
 {
 public:
@@ -30,11 +39,13 @@ public:
     virtual ~VkPluginStateHandler();
 
     /** Reads the settings file into the members, creating it with defaults when
-        it is missing, damaged or not a settings document. A window size that is
-        missing, not positive or beyond the largest editor size, a transposer
-        note outside 0..127 and a re-trigger note outside -1..127 are replaced
-        by their defaults and written back; the window size is then saved once
-        more. Skin and base note are taken as they are (their users limit them). */
+        it is missing or does not parse (a damaged file's bytes are kept as
+        "VK-Brindle.settings.damaged" first); a document that parses is read
+        whatever its root is called. A window size that is missing, not
+        positive or beyond the largest editor size, a transposer note outside
+        0..127 and a re-trigger note outside -1..127 are replaced by their
+        defaults and written back; the window size is then saved once more.
+        Skin and base note are taken as they are (their users limit them). */
     void loadSettings();
 
     /** Writes windowWidth and windowHeight into the settings file. */
@@ -44,11 +55,30 @@ public:
         skinColour into the settings file. */
     void saveMidiSettings();
 
-    /** Shown and stored as the document gives it. A project file may name any
+    /** The current preset's name: what getProgramName answers and the state
+        document stores. Any thread but the audio thread. */
+    juce::String getPresetName() const;
+
+    /** Stores a new name. On the message thread presetName takes it at once;
+        from another thread it follows at the next publishPresetName. Any
+        thread but the audio thread. */
+    void setPresetName (const juce::String& name);
+
+    /** The full path of the current preset file, empty when there is none.
+        Shown and stored as the document gives it. A project file may name any
         file here, so "save over the current preset" writes only where
         VkStateDocument::isSafePresetOverwriteTarget allows (an existing
-        regular file ending in ".vkpreset"); otherwise it asks for a file. */
-    juce::String curPresetPath;
+        regular file ending in ".vkpreset"); otherwise it asks for a file.
+        Any thread but the audio thread. */
+    juce::String getCurPresetPath() const;
+    void setCurPresetPath (const juce::String& path);
+
+    /** Message thread (the processor's display timer): brings presetName up
+        to date after a name was set on another thread. */
+    void publishPresetName();
+
+    /** The editor's observable copy of the preset name: message thread only,
+        and only for showing it; a new name goes through setPresetName. */
     juce::Value presetName { juce::var ("Preset") };
     juce::Value presetLocation { juce::var (juce::String()) };
     int skinColour = 0;
@@ -64,7 +94,7 @@ public:
     juce::Value row1RootValue;
     juce::Value row1ScaleValue;
     std::atomic<bool> midiChannelLock { false };
-    bool firstStateLoad = true;
+    std::atomic<bool> firstStateLoad { true };
 
 private:
     enum class NewDocumentKind { loadSettings, saveWindowSize, saveMidiSettings };
@@ -72,6 +102,11 @@ private:
     /** Writes a new document in the attribute order of the operation that
         found the file missing, then points presetLocation at the default folder. */
     void writeNewDocument (NewDocumentKind kind);
+
+    mutable std::mutex presetLock;
+    juce::String currentPresetName { "Preset" };   // guarded by presetLock
+    juce::String currentPresetPath;                 // guarded by presetLock
+    std::atomic<bool> presetNameUnpublished { false };
 
     JUCE_DECLARE_NON_COPYABLE (VkPluginStateHandler)
 };

@@ -4,7 +4,7 @@
 #include "parameters/VkParamBase.h"
 #include "processor/StateNumberFormat.h"
 #include "processor/VkPluginStateHandler.h"
-#include "processor/XmlStructureCheck.h"
+#include "storage/XmlTextReader.h"
 
 #include <sys/stat.h>
 
@@ -29,7 +29,7 @@ bool isRow1OctaveIndex (int index) noexcept
 
 bool isRowSpeedIndex (int index) noexcept
 {
-    for (auto speedIndex : VkStateDocument::rowSpeedIndices)
+    for (auto speedIndex : ParamDefinitionTable::rowSpeedIndices)
         if (index == speedIndex)
             return true;
 
@@ -58,8 +58,8 @@ VkStateDocument::VkStateDocument (VkParamBase& p, VkPluginStateHandler& s,
 void VkStateDocument::writeStateToXml (juce::XmlElement& state) const
 {
     state.setAttribute (versionAttribute, StateNumberFormat::format (StateNumberFormat::parse (versionText)));
-    state.setAttribute (presetNameAttribute, stateHandler.presetName.toString());
-    state.setAttribute (presetPathAttribute, stateHandler.curPresetPath);
+    state.setAttribute (presetNameAttribute, stateHandler.getPresetName());
+    state.setAttribute (presetPathAttribute, stateHandler.getCurPresetPath());
 
     auto* parameterState = params.valueTreeState.get();
 
@@ -76,10 +76,9 @@ void VkStateDocument::writeStateToXml (juce::XmlElement& state) const
         state.setAttribute (id, StateNumberFormat::format (value));
     }
 
-    // Built here from the snapshot values rather than by refreshing the
-    // parameter base's snapshot tree: the editor and another host thread may
-    // be using that tree while this runs. Same content: children
-    // "snapshot1".."snapshot8", properties in step-major order.
+    // Built afresh from the snapshot values on every call, so no tree shared
+    // with another thread is touched: children "snapshot1".."snapshot8",
+    // attributes in step-major order.
     auto* snapshots = state.createNewChildElement (snapshotTag);
 
     // Attribute names are pooled identifiers: made once here, not once per snapshot.
@@ -160,9 +159,9 @@ void VkStateDocument::restoreStateFromXml (const juce::XmlElement* state)
     }
 
     const auto found = attributes.find (presetNameAttribute);
-    stateHandler.presetName = found != attributes.end() ? found->second : juce::String (defaultPresetName);
+    stateHandler.setPresetName (found != attributes.end() ? found->second : juce::String (defaultPresetName));
     const auto path = attributes.find (presetPathAttribute);
-    stateHandler.curPresetPath = path != attributes.end() ? path->second : juce::String();
+    stateHandler.setCurPresetPath (path != attributes.end() ? path->second : juce::String());
 
     // A document without a version comes from before 1.1.
     const double version = readNumber (attributes, versionAttribute, 0.0);
@@ -224,7 +223,7 @@ void VkStateDocument::restoreParameter (const Attributes& state, int index, doub
     {
         x = readNumber (state, id, 1.0);
     }
-    else if (index == midiChannelIndex)
+    else if (index == ParamDefinitionTable::midiChannelIndex)
     {
         // A locked channel survives every state but the first after construction.
         if (stateHandler.midiChannelLock && ! stateHandler.firstStateLoad)
@@ -232,7 +231,7 @@ void VkStateDocument::restoreParameter (const Attributes& state, int index, doub
 
         x = readNumber (state, id, 0.0);
     }
-    else if (index == midiChannelLockIndex)
+    else if (index == ParamDefinitionTable::midiChannelLockIndex)
     {
         if (! stateHandler.firstStateLoad)
             return;
@@ -317,22 +316,7 @@ std::unique_ptr<juce::XmlElement> VkStateDocument::unwrapChunk (const void* data
     if (const auto* zero = static_cast<const char*> (std::memchr (text, 0, textBytes)))
         textBytes = (size_t) (zero - text);
 
-    return parseDocumentText (text, textBytes);
-}
-
-std::unique_ptr<juce::XmlElement> VkStateDocument::parseDocumentText (const char* utf8, size_t numBytes)
-{
-    if (utf8 == nullptr || numBytes == 0 || numBytes > (size_t) maxDocumentBytes)
-        return nullptr;
-
-    if (std::memchr (utf8, 0, numBytes) != nullptr || ! juce::CharPointer_UTF8::isValidString (utf8, (int) numBytes))
-        return nullptr;
-
-    if (! XmlStructureCheck::isComplete (utf8, numBytes, maxNestingDepth))
-        return nullptr;
-
-    // Parsing text (not a file) leaves the parser no folder to resolve external entities in.
-    return juce::XmlDocument::parse (juce::String::fromUTF8 (utf8, (int) numBytes));
+    return XmlTextReader::parse (text, textBytes);
 }
 
 bool VkStateDocument::isSafePresetOverwriteTarget (const juce::String& path)

@@ -26,14 +26,14 @@ class VkTarnic_SeqEngine;
     changes parameters and snapshot slots: each value is read once, and the
     snapshot element is built afresh per call, so no tree shared with another
     thread is modified. restoreStateFromXml and setStateInformation set
-    parameters on the calling thread (never the audio thread: the preset name
-    is a juce::Value), and the parameter listener runs there.
+    parameters on the calling thread, and the parameter listener runs there;
+    never the audio thread, as the preset name and path are kept behind the
+    state handler's lock.
 
     Damaged input. The chunk reader accepts only the chunk layout below with a
-    text of at most maxDocumentBytes of valid UTF-8 that XmlStructureCheck
-    finds complete, nested at most maxNestingDepth deep and free of document
-    type declarations; anything else (a cut-off text included, which the
-    framework's parser would take as a whole document) changes nothing. Numbers are read by
+    text that XmlTextReader accepts (the reader of all outside XML text);
+    anything else (a cut-off text included, which the framework's parser would
+    take as a whole document) changes nothing. Numbers are read by
     StateNumberFormat::parse, so a parameter never receives NaN, and the
     parameters and snapshot slots clamp what they receive into 0..1. */
 class VkStateDocument
@@ -43,17 +43,12 @@ public:
     static constexpr const char* snapshotTag = "snapshot_main";
     static constexpr juce::uint32 chunkMagic = 0x21324356;   // "VC2!" little-endian
     static constexpr int chunkHeaderBytes = 8;
-    static constexpr int maxDocumentBytes = 1 << 20;
-    static constexpr int maxNestingDepth = 16;
     static constexpr int maxAttributes = 4096;   // per element; ours have at most 268
 
     // Table indices the reader treats on their own.
-    static constexpr int midiChannelIndex = 234;             // "brindle_midi_midich"
-    static constexpr int midiChannelLockIndex = 250;         // "brindle_midichlock"
     static constexpr int firstCustomKeyIndex = ParamDefinitionTable::customKeyIndex (1);
     static constexpr int lastCustomKeyIndex = ParamDefinitionTable::customKeyIndex (12);
     static constexpr int firstTriggerIndex = ParamDefinitionTable::laneTriggerBase;
-    static constexpr int rowSpeedIndices[3] = { 116, 157, 201 };
 
     // Documents older than these versions are converted while they are read.
     static constexpr double octaveConversionBelow = 1.1;
@@ -96,9 +91,6 @@ public:
         text is rejected (see the class comment) or does not parse. The text is
         the smaller of size - 8 and the length field, up to its first zero byte. */
     static std::unique_ptr<juce::XmlElement> unwrapChunk (const void* data, int sizeInBytes);
-
-    /** Parses document text under the rules of the class comment; null when rejected. */
-    static std::unique_ptr<juce::XmlElement> parseDocumentText (const char* utf8, size_t numBytes);
 
     /** Whether "save over the current preset" may write to this path.
         curPresetPath comes from a document, and a project file may have been

@@ -1,4 +1,5 @@
 #include "processor/VkbrindleAudioProcessor.h"
+#include "engine/ClockFallbacks.h"
 
 #include "engine/SeqConversions.h"
 
@@ -16,13 +17,6 @@ VkbrindleAudioProcessor::VkbrindleAudioProcessor()
     if (getSampleRate() > 0.0)
         cachedSampleRate = (float) getSampleRate();
 
-    row2RandomRangeIndex = getParamIndex ("brindle_row2_rndrange");
-    row3RandomRangeIndex = getParamIndex ("brindle_row3_rndrange");
-    midiChannelLockIndex = getParamIndex ("brindle_midichlock");
-    knobRangeIndex = getParamIndex ("brindle_row1_knobrange");
-    row1RootIndex = getParamIndex ("brindle_row1_root");
-    row1ScaleIndex = getParamIndex ("brindle_row1_scale");
-
     // Processing must never grow this buffer; prepareToPlay may enlarge it.
     outputMidi.ensureSize (outputMidiReserveBytes);
 
@@ -37,7 +31,6 @@ VkbrindleAudioProcessor::VkbrindleAudioProcessor()
     // What the defaults staged becomes the engine's state before any block.
     engine->beginBlock();
 
-    buildSnapshotTree();
     loadSettings();
     loadMidiTable();
 
@@ -45,8 +38,8 @@ VkbrindleAudioProcessor::VkbrindleAudioProcessor()
     undoChangeStamp.clear();
     publishDisplayValues();
 
-    startTimer (undoTimerId, undoTimerIntervalMs);
-    startTimer (transposerTimerId, transposerTimerIntervalMs);
+    startTimer (undoTimerId, undoQuietPollIntervalMs);
+    startTimer (transposerAndDisplayTimerId, transposerAndDisplayIntervalMs);
     startTimer (learnedControllerTimerId, learnedControllerTimerIntervalMs);
 
     snapshotsEnabled = true;
@@ -55,7 +48,7 @@ VkbrindleAudioProcessor::VkbrindleAudioProcessor()
 VkbrindleAudioProcessor::~VkbrindleAudioProcessor()
 {
     stopTimer (undoTimerId);
-    stopTimer (transposerTimerId);
+    stopTimer (transposerAndDisplayTimerId);
     stopTimer (learnedControllerTimerId);
 
     // The parameter state records into the undo manager and its parameters
@@ -86,9 +79,10 @@ double VkbrindleAudioProcessor::getTailLengthSeconds() const { return 0.0; }
 bool VkbrindleAudioProcessor::acceptsMidi() const { return true; }
 bool VkbrindleAudioProcessor::producesMidi() const { return true; }
 
-// The wrapper hands a MIDI effect no audio channels and copies the host's input
-// to the output untouched; reporting false lets processBlock write the silence
-// this instrument promises.
+// False on purpose, although the plug-in only makes MIDI: JUCE 7's VST wrapper
+// gives a MIDI effect no audio channels and passes the host's input audio
+// through to the output untouched. As an instrument with two inputs and two
+// outputs, processBlock writes the silence this plug-in promises.
 bool VkbrindleAudioProcessor::isMidiEffect() const { return false; }
 
 juce::AudioProcessorEditor* VkbrindleAudioProcessor::createEditor()
@@ -104,7 +98,7 @@ bool VkbrindleAudioProcessor::hasEditor() const { return true; }
 int VkbrindleAudioProcessor::getNumPrograms() { return 1; }
 int VkbrindleAudioProcessor::getCurrentProgram() { return 0; }
 void VkbrindleAudioProcessor::setCurrentProgram (int) {}
-const juce::String VkbrindleAudioProcessor::getProgramName (int) { return presetName.toString(); }
+const juce::String VkbrindleAudioProcessor::getProgramName (int) { return getPresetName(); }
 void VkbrindleAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 VkStateDocument VkbrindleAudioProcessor::stateDocument()
@@ -150,22 +144,24 @@ void VkbrindleAudioProcessor::parameterChanged (const juce::String& parameterID,
 
     const auto index = getParamIndex (parameterID);
 
-    if (index == row2RandomRangeIndex)
+    if (index == ParamDefinitionTable::row2RandomRangeIndex)
         row2RandomRange.store (newValue, std::memory_order_relaxed);
-    else if (index == row3RandomRangeIndex)
+    else if (index == ParamDefinitionTable::row3RandomRangeIndex)
         row3RandomRange.store (newValue, std::memory_order_relaxed);
-    else if (index == midiChannelLockIndex)
+    else if (index == ParamDefinitionTable::midiChannelLockIndex)
         midiChannelLock.store (newValue > 0.0f, std::memory_order_relaxed);
     else
     {
         engine->applyParameter (index, newValue);
 
-        if (index == knobRangeIndex)
+        if (index == ParamDefinitionTable::knobRangeIndex)
             knobRangeOctaves.store (SeqConversions::truncate (newValue) + 1, std::memory_order_relaxed);
-        else if (index == row1RootIndex)
+        else if (index == ParamDefinitionTable::row1RootIndex)
             publishedRow1Root.store (SeqConversions::roundHalfAway (newValue), std::memory_order_relaxed);
-        else if (index == row1ScaleIndex)
-            publishedRow1Scale.store (SeqConversions::roundHalfAway (newValue), std::memory_order_relaxed);
+        else if (index == ParamDefinitionTable::row1ScaleIndex)
+            // Truncated as the engine selects the scale, so the display names
+            // the scale that plays (rounding would show 3 while 2.6 plays 2).
+            publishedRow1Scale.store (SeqConversions::truncate (newValue), std::memory_order_relaxed);
     }
 
     handleLaneTrigger (index, newValue);
@@ -189,7 +185,7 @@ void VkbrindleAudioProcessor::timerCallback (int timerID)
             }
             break;
 
-        case transposerTimerId:
+        case transposerAndDisplayTimerId:
             applyPendingTransposition();
             publishDisplayValues();
             break;
@@ -239,6 +235,7 @@ void VkbrindleAudioProcessor::publishDisplayValues()
     engine->publishToMessageThread();
     row1RootValue = publishedRow1Root.load (std::memory_order_relaxed);
     row1ScaleValue = publishedRow1Scale.load (std::memory_order_relaxed);
+    publishPresetName();
 }
 
 //==============================================================================
@@ -369,7 +366,7 @@ void VkbrindleAudioProcessor::followTempo (double hostBpm) noexcept
     // would step every row at every sample.
     const auto tempo = (hostBpm > 0.0 && hostBpm <= (double) std::numeric_limits<float>::max())
                            ? (float) hostBpm
-                           : VkTarnic_LfoHandler::fallbackTempo;
+                           : ClockFallbacks::tempo;
 
     if (tempo == currentBpm)
         return;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/SeqStepLoop.h"
+#include "engine/ClockFallbacks.h"
 #include "engine/VkTarnic_SeqEngine.h"
 #include "parameters/VkParamBase.h"
 #include "processor/ControllerFifo.h"
@@ -39,13 +40,14 @@ class VkbrindleAudioProcessor : public juce::AudioProcessor,
 public:
     enum TimerIds
     {
-        undoTimerId = 0,              // begins an undo transaction after 50 quiet ms
-        transposerTimerId = 2,        // applies a waiting transposer note; publishes display values
-        learnedControllerTimerId = 3  // completes a learn, applies queued controller values
+        undoTimerId = 0,                  // begins an undo transaction after 50 quiet ms
+        transposerAndDisplayTimerId = 2,  // applies a waiting transposer note; publishes display values
+        learnedControllerTimerId = 3      // completes a learn, applies queued controller values
     };
 
-    static constexpr int undoTimerIntervalMs = 10;
-    static constexpr int transposerTimerIntervalMs = 10;
+    // Timer 0 looks this often whether the edits have been quiet for 50 ms.
+    static constexpr int undoQuietPollIntervalMs = 10;
+    static constexpr int transposerAndDisplayIntervalMs = 10;
     static constexpr int learnedControllerTimerIntervalMs = 5;
     static constexpr int stopSweepBlocks = 50;
     static constexpr int sweepMinBlockSize = 128;
@@ -90,8 +92,8 @@ public:
 
     //==============================================================================
     juce::String pluginVersionText { "1.5.0" };
-    float cachedSampleRate = 44100.0f;          // rate the engine was last tuned to
-    float currentBpm = 120.0f;                  // host tempo last taken over (audio thread)
+    float cachedSampleRate = ClockFallbacks::sampleRate;   // rate the engine was last tuned to
+    float currentBpm = ClockFallbacks::tempo;              // host tempo last taken over (audio thread)
     std::atomic<float> row2RandomRange { 1.0f };
     std::atomic<float> row3RandomRange { 1.0f };
     int selectedTabIndex = 0;                   // editor, message thread
@@ -144,14 +146,6 @@ private:
     // Row-1 root and scale as the listener last saw them, for the Values.
     std::atomic<int> publishedRow1Root { 0 };
     std::atomic<int> publishedRow1Scale { 0 };
-
-    // Table indices of the parameters the listener treats itself, resolved once.
-    int row2RandomRangeIndex = -1;
-    int row3RandomRangeIndex = -1;
-    int midiChannelLockIndex = -1;
-    int knobRangeIndex = -1;
-    int row1RootIndex = -1;
-    int row1ScaleIndex = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkbrindleAudioProcessor)
 };

@@ -23,7 +23,7 @@ namespace
         void updateMidiOutputFlags() override {}
     };
 
-    // Writers stage settings whose fields all derive from one number j, so a
+    // The writer stages settings whose fields all derive from one number j, so a
     // value that mixes two stagings shows at once.
     SeqRowClock::Settings clockSettingsFor (SeqRowClock::Settings s, int j)
     {
@@ -48,9 +48,9 @@ namespace
     const int stepsPerWindowBySpeed[SeqRowClock::numSpeeds] = { 8, 4, 2, 1, 12, 6, 3, 3, 16, 8, 4, 2 };
 }
 
-// The parameter listener runs on the message thread and on the host's
-// automation thread while the audio thread runs the clocks block by block.
-TEST (SeqRowClockThreaded, ClocksAndOrdersApplyOnlyWholeSettingsWhileWritersHammer)
+// Each hand-over has one writing thread, which may stage settings at any
+// moment while the audio thread takes them block by block and runs the clocks.
+TEST (SeqRowClockThreaded, ClocksAndOrdersApplyOnlyWholeSettingsWhileTheWriterHammers)
 {
     constexpr int numRows = 3;
     SeqMasterClock master (48000.0f);
@@ -89,15 +89,14 @@ TEST (SeqRowClockThreaded, ClocksAndOrdersApplyOnlyWholeSettingsWhileWritersHamm
         }
     };
 
-    std::thread messageThread (writer, 1u);
-    std::thread automationThread (writer, 2u);
+    std::thread writerThread (writer, 1u);
 
     int counters[numRows] = { -1, -1, -1 };
     bool clocksWhole = true, ordersWhole = true, stepsInWindow = true, lfosInRange = true;
     long steps = 0;
 
-    // At least 3000 blocks, and on until the writers have really overlapped
-    // with them: on a loaded machine the reader can finish before they start.
+    // At least 3000 blocks, and on until the writer has really overlapped
+    // with them: on a loaded machine the reader can finish before it starts.
     for (int block = 0; block < 3000 || (stagings.load() <= 100 && block < 3000000); ++block)
     {
         // Block start: take over whatever was staged, whole.
@@ -150,8 +149,7 @@ TEST (SeqRowClockThreaded, ClocksAndOrdersApplyOnlyWholeSettingsWhileWritersHamm
     }
 
     audioDone.store (true);
-    messageThread.join();
-    automationThread.join();
+    writerThread.join();
 
     EXPECT_TRUE (clocksWhole);
     EXPECT_TRUE (ordersWhole);

@@ -5,12 +5,19 @@
 #include "engine/VkTarnic_SeqEngine.h"
 #include "parameters/ParamDefinitionTable.h"
 
+/** A parameter change addressed by ID, as the processor's listener hands it
+    over: through the table's index. */
+inline void setParameter (VkTarnic_SeqEngine& engine, const juce::String& id, float value)
+{
+    engine.applyParameter (ParamDefinitionTable::shared().indexOf (id), value);
+}
+
 /** Passes every parameter once with its default, as the processor's
     construction does, then starts a block. */
 inline void applyDefaults (VkTarnic_SeqEngine& engine, const ParamDefinitionTable& table)
 {
     for (int i = 0; i < ParamDefinitionTable::numParameters; ++i)
-        engine.parameterChanged (table.ids[i], table.defaults[i]);
+        engine.applyParameter (i, table.defaults[i]);
     engine.beginBlock();
 }
 
@@ -27,7 +34,7 @@ protected:
     /** One parameter change, then the block start that applies it. */
     void set (const juce::String& id, float value)
     {
-        engine.parameterChanged (id, value);
+        setParameter (engine, id, value);
         engine.beginBlock();
     }
 

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "SeqEngineFixture.h"
 
@@ -166,17 +167,29 @@ TEST_F (SeqEngineParameters, EveryGroupReachesItsFieldInItsOwnUnits)
     }
 }
 
-TEST_F (SeqEngineParameters, IdAndIndexReachTheSameField)
+TEST_F (SeqEngineParameters, IndicesOutsideTheTableChangeNothing)
 {
-    const auto index = engine.parameterIndex ("brindle_row1_step9note");
-    ASSERT_EQ (index, ParamDefinitionTable::row1StepIndex (9, 0));
-    engine.applyParameter (index, 0.625f);
+    engine.applyParameter (ParamDefinitionTable::row1StepIndex (9, 0), 0.625f);
+    engine.beginBlock();
     EXPECT_FLOAT_EQ (engine.seqUnit.row1Lane (VkTarnic_SeqUnit::noteLane, 8), 0.625f);
 
-    EXPECT_EQ (engine.parameterIndex ("no_such_parameter"), -1);
-    engine.parameterChanged ("no_such_parameter", 3.0f);
-    engine.applyParameter (-1, 3.0f);
-    engine.applyParameter (265, 3.0f);
+    for (int index : { -1, ParamDefinitionTable::numParameters, std::numeric_limits<int>::min() })
+        engine.applyParameter (index, 3.0f);
+    engine.beginBlock();
+
+    // A bad index that reached a lane or a setting would show here.
+    VkTarnic_SeqEngine reference { 44100.0f, 120.0f };
+    applyDefaults (reference, table);
+    reference.applyParameter (ParamDefinitionTable::row1StepIndex (9, 0), 0.625f);
+    reference.beginBlock();
+    EXPECT_EQ (engine.midiChannel.load(), reference.midiChannel.load());
+    EXPECT_EQ (engine.seqUnit.scale.scaleIndex, reference.seqUnit.scale.scaleIndex);
+    EXPECT_EQ (engine.seqUnit.row1Settings.transposeOffset.load(), reference.seqUnit.row1Settings.transposeOffset.load());
+    for (int lane = 0; lane < 7; ++lane)
+        for (int step = 0; step < 16; ++step)
+            EXPECT_EQ (engine.seqUnit.row1Lane (lane, step), reference.seqUnit.row1Lane (lane, step)) << lane << " " << step;
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ (engine.rowClocks[(size_t) row].getSamplesPerStep(), reference.rowClocks[(size_t) row].getSamplesPerStep()) << row;
 }
 
 TEST_F (SeqEngineParameters, ProcessorsOwnAndTriggerParametersChangeNothing)
@@ -186,7 +199,7 @@ TEST_F (SeqEngineParameters, ProcessorsOwnAndTriggerParametersChangeNothing)
                               "brindle_midichlock", "rnd_seq1_note", "rst_seq1_mute" };
 
     for (auto id : ignored)
-        engine.parameterChanged (id, 1.0f);
+        setParameter (engine, id, 1.0f);
     engine.beginBlock();
 
     // Everything still as after the defaults pass (index 0 and the triggers
@@ -211,9 +224,9 @@ TEST_F (SeqEngineParameters, ProcessorsOwnAndTriggerParametersChangeNothing)
 
 TEST_F (SeqEngineParameters, StagedChangesWaitForTheBlockStart)
 {
-    engine.parameterChanged ("brindle_row1_seqstepsize", 2.0f);
-    engine.parameterChanged ("brindle_row1_scale", 1.0f);
-    engine.parameterChanged ("brindle_row2_seqspd", 3.0f);
+    setParameter (engine, "brindle_row1_seqstepsize", 2.0f);
+    setParameter (engine, "brindle_row1_scale", 1.0f);
+    setParameter (engine, "brindle_row2_seqspd", 3.0f);
     EXPECT_EQ (order (engine, 0).getLength(), 16);
     EXPECT_EQ (engine.seqUnit.scale.scaleIndex, 0);
     EXPECT_EQ (clock (engine, 1).getSpeedIndex(), 1);
@@ -228,7 +241,7 @@ TEST_F (SeqEngineParameters, CustomKeysRebuildOnTheMessageThreadAndReachThePitch
 {
     set ("brindle_customscale", 1.0f);
     for (int key = 1; key <= 12; ++key)
-        engine.parameterChanged ("customkey" + juce::String (key), (key == 1 || key == 5 || key == 8) ? 1.0f : 0.0f);
+        setParameter (engine, "customkey" + juce::String (key), (key == 1 || key == 5 || key == 8) ? 1.0f : 0.0f);
     engine.beginBlock();
     EXPECT_TRUE (engine.seqUnit.isRebuildPending());
     EXPECT_EQ (engine.seqUnit.customScaleText.toString(), "0_1_2_3_4_5_6_7_8_9_10_11");
@@ -241,7 +254,7 @@ TEST_F (SeqEngineParameters, CustomKeysRebuildOnTheMessageThreadAndReachThePitch
     EXPECT_EQ (engine.computeRow1Pitch (2.0f / 12.0f + 0.001f, 0.0f, 0.0f, 0.0f), 36);
 
     for (int key = 1; key <= 12; ++key)
-        engine.parameterChanged ("customkey" + juce::String (key), 0.0f);
+        setParameter (engine, "customkey" + juce::String (key), 0.0f);
     engine.publishToMessageThread();
     engine.beginBlock();
     EXPECT_EQ (engine.computeRow1Pitch (0.5f, 0.0f, 0.0f, 0.0f), VkTarnic_SeqEngine::noPitch);

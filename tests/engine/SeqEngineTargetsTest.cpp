@@ -25,7 +25,7 @@ protected:
     {
         for (const auto& c : changes)
         {
-            engine.parameterChanged (c.id, c.value);
+            setParameter (engine, c.id, c.value);
             if (blockAfterEach)
                 engine.beginBlock();
         }
@@ -70,7 +70,7 @@ TEST_F (SeqEngineTargets, RowMenusResolveToTheirCodes)
             applyDefaults (e, table);
             for (const auto& ch : c.changes)
             {
-                e.parameterChanged (ch.id, ch.value);
+                setParameter (e, ch.id, ch.value);
                 if (blockAfterEach)
                     e.beginBlock();
             }
@@ -201,7 +201,7 @@ TEST_F (SeqEngineTargets, PitchBendCentreIsOwedByEveryChangeOfARowOnPitchBend)
     EXPECT_TRUE (takeCentreRequest());
 
     // Raised at the block start that applies the change, not before.
-    engine.parameterChanged ("brindle_row2_targetmenu_midi", 1);
+    setParameter (engine, "brindle_row2_targetmenu_midi", 1);
     EXPECT_FALSE (takeCentreRequest());
     engine.beginBlock();
     EXPECT_EQ (rowCode (1), 4);
@@ -212,10 +212,10 @@ TEST_F (SeqEngineTargets, PitchBendCentreIsOwedByEveryChangeOfARowOnPitchBend)
     EXPECT_FALSE (takeCentreRequest());
 
     // Leaving within one block (pitch bend, then away) still owes one.
-    engine.parameterChanged ("brindle_row2_targetmenu_midi", 2);
+    setParameter (engine, "brindle_row2_targetmenu_midi", 2);
     engine.beginBlock();
-    engine.parameterChanged ("brindle_row2_targetmenu_main", 3);
-    engine.parameterChanged ("brindle_row2_targetmenu_main", 0);
+    setParameter (engine, "brindle_row2_targetmenu_main", 3);
+    setParameter (engine, "brindle_row2_targetmenu_main", 0);
     engine.beginBlock();
     EXPECT_TRUE (takeCentreRequest());
 

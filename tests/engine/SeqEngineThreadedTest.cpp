@@ -33,10 +33,10 @@ void setTarget (VkTarnic_SeqEngine& e, int row, const Target& t)
 {
     const auto prefix = juce::String ("brindle_row") + juce::String (row) + "_targetmenu_";
     // Menus in an order that passes through other codes on the way.
-    e.parameterChanged (prefix + "cc", t.cc);
-    e.parameterChanged (prefix + "midi", t.midi);
-    e.parameterChanged (prefix + "seq", t.seq);
-    e.parameterChanged (prefix + "main", t.main);
+    setParameter (e, prefix + "cc", t.cc);
+    setParameter (e, prefix + "midi", t.midi);
+    setParameter (e, prefix + "seq", t.seq);
+    setParameter (e, prefix + "main", t.main);
 }
 
 /** Everything the step loop reads that a half-applied change would make
@@ -117,8 +117,8 @@ TEST (SeqEngineThreaded, SettingsAppliedFromAnotherThreadAreNeverSeenHalfDone)
             {
                 lastAudioTarget = rng.nextInt (numTargets);
                 setTarget (engine, 3, targets[lastAudioTarget]);
-                engine.parameterChanged ("brindle_row1_step" + juce::String (1 + block % 16) + "note", rng.nextFloat());
-                engine.parameterChanged ("brindle_row3_seqspd", (float) rng.nextInt (12));
+                setParameter (engine, "brindle_row1_step" + juce::String (1 + block % 16) + "note", rng.nextFloat());
+                setParameter (engine, "brindle_row3_seqspd", (float) rng.nextInt (12));
             }
 
             engine.publishStepPositions();
@@ -144,21 +144,21 @@ TEST (SeqEngineThreaded, SettingsAppliedFromAnotherThreadAreNeverSeenHalfDone)
         {
             const auto prefix = "brindle_row" + juce::String (row) + "_";
             lastLength = rng.nextInt (15);
-            engine.parameterChanged (prefix + "seqdir", (float) rng.nextInt (4));
-            engine.parameterChanged (prefix + "seqstepsize", (float) lastLength);
-            engine.parameterChanged (prefix + "seqstartstep", (float) rng.nextInt (16));
+            setParameter (engine, prefix + "seqdir", (float) rng.nextInt (4));
+            setParameter (engine, prefix + "seqstepsize", (float) lastLength);
+            setParameter (engine, prefix + "seqstartstep", (float) rng.nextInt (16));
         }
 
-        engine.parameterChanged ("brindle_row1_seqspd", (float) rng.nextInt (12));
-        engine.parameterChanged ("brindle_swing_amount", rng.nextFloat());
+        setParameter (engine, "brindle_row1_seqspd", (float) rng.nextInt (12));
+        setParameter (engine, "brindle_swing_amount", rng.nextFloat());
         lastScale = rng.nextInt (23);
-        engine.parameterChanged ("brindle_row1_scale", (float) lastScale);
-        engine.parameterChanged ("brindle_lfo1_targetmenu_main", (float) rng.nextInt (3));
-        engine.parameterChanged ("brindle_lfo1_targetmenu_seq", (float) rng.nextInt (7));
-        engine.parameterChanged ("brindle_lfo2_targetmenu_main", (float) rng.nextInt (3));
-        engine.parameterChanged ("brindle_lfo2_targetmenu_midi", (float) rng.nextInt (4));
-        engine.parameterChanged ("brindle_customscale", (float) rng.nextInt (2));
-        engine.parameterChanged ("customkey" + juce::String (1 + rng.nextInt (12)), (float) rng.nextInt (2));
+        setParameter (engine, "brindle_row1_scale", (float) lastScale);
+        setParameter (engine, "brindle_lfo1_targetmenu_main", (float) rng.nextInt (3));
+        setParameter (engine, "brindle_lfo1_targetmenu_seq", (float) rng.nextInt (7));
+        setParameter (engine, "brindle_lfo2_targetmenu_main", (float) rng.nextInt (3));
+        setParameter (engine, "brindle_lfo2_targetmenu_midi", (float) rng.nextInt (4));
+        setParameter (engine, "brindle_customscale", (float) rng.nextInt (2));
+        setParameter (engine, "customkey" + juce::String (1 + rng.nextInt (12)), (float) rng.nextInt (2));
 
         if (i % 8 == 0)
         {

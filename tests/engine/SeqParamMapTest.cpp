@@ -13,7 +13,7 @@ TEST (SeqParamMap, EveryParameterTheEngineUsesIsMappedAndOnlyTheOthersAreIgnored
     juce::StringArray ignored;
     for (int i = 0; i < ParamDefinitionTable::numParameters; ++i)
     {
-        EXPECT_EQ (map.indexOf (table.ids[i]), i);
+        EXPECT_EQ (ParamDefinitionTable::shared().indexOf (table.ids[i]), i);
         if (map.targetOf (i).kind == SeqParamMap::Kind::ignored)
             ignored.add (table.ids[i]);
     }
@@ -52,14 +52,14 @@ TEST (SeqParamMap, StepAndKeyIdsCarryTheirRowLaneStepAndKey)
 
     for (const auto& c : cases)
     {
-        const auto t = map.targetOf (map.indexOf (c.id));
+        const auto t = map.targetOf (ParamDefinitionTable::shared().indexOf (c.id));
         EXPECT_EQ (t.kind, c.kind) << c.id;
         EXPECT_EQ (t.row, c.row) << c.id;
         EXPECT_EQ (t.sub, c.sub) << c.id;
         EXPECT_EQ (t.step, c.step) << c.id;
     }
 
-    EXPECT_EQ (map.indexOf ("brindle_row1_step17note"), -1);
+    EXPECT_EQ (ParamDefinitionTable::shared().indexOf ("brindle_row1_step17note"), -1);
     EXPECT_EQ (map.targetOf (-1).kind, Kind::ignored);
     EXPECT_EQ (map.targetOf (265).kind, Kind::ignored);
 }

@@ -59,7 +59,6 @@ TEST (SettingsHandover, UpdatesBuildOnTheNewestStagedValue)
     SettingsHandover<Pair> handover;
     handover.update ([] (Pair& p) { p.a = 5; });
     handover.update ([] (Pair& p) { p.b = 7; });   // before the reader took the first
-    EXPECT_EQ (handover.latestStaged().a, 5);
 
     int applied = 0;
     EXPECT_TRUE (handover.applyNewest ([&] (const Pair& p) { applied = p.a * 10 + p.b; }));
@@ -84,18 +83,20 @@ TEST (SettingsHandover, TakenValueStaysPutWhileWritersStageMore)
     EXPECT_EQ (handover.current().a, 19);
 }
 
-// Two writers (automation and message thread) change different fields of the
-// same block while the reader takes values as a block start would.
-TEST (SettingsHandoverThreaded, ReaderSeesOnlyWholeValuesAndNoWriterChangeIsLost)
+// The writer stages whole blocks, each built on the one before, while the
+// reader takes values as a block start would.
+TEST (SettingsHandoverThreaded, ReaderSeesOnlyWholeValuesAndNoChangeIsLost)
 {
-    constexpr std::uint32_t perWriter = 20000;
+    constexpr std::uint32_t changes = 40000;
     SettingsHandover<Block> handover;
-    std::atomic<int> writersDone { 0 };
+    std::atomic<bool> writerDone { false };
+    std::atomic<std::uint32_t> readerTakes { 0 };
 
-    auto writer = [&] (std::uint32_t id)
+    std::thread writer ([&]
     {
-        for (std::uint32_t n = 0; n < perWriter; ++n)
+        for (std::uint32_t n = 0; n < changes; ++n)
         {
+            const std::uint32_t id = 1 + n % 2;
             handover.update ([id] (Block& b)
             {
                 ++b.serial;
@@ -104,43 +105,42 @@ TEST (SettingsHandoverThreaded, ReaderSeesOnlyWholeValuesAndNoWriterChangeIsLost
                 for (int i = 0; i < 12; ++i)
                     b.words[i] = Block::word (b.serial, id, i);
             });
-            if (n % 64 == 0)
-                std::this_thread::yield();
+            // Now and then the writer waits for the reader to take what it
+            // staged, so the two really overlap however they are scheduled.
+            if (n % 1000 == 999)
+                for (const auto seen = readerTakes.load(); readerTakes.load() == seen;)
+                    std::this_thread::yield();
         }
-        writersDone.fetch_add (1);
-    };
+        writerDone = true;
+    });
 
     std::uint32_t lastSerial = 0;
     std::uint32_t takes = 0;
     bool allConsistent = true;
     bool monotonic = true;
 
-    std::thread a (writer, 1u);
-    std::thread b (writer, 2u);
-
     for (;;)
     {
-        const bool finished = writersDone.load() == 2;
+        const bool finished = writerDone.load();
         if (handover.takeNewest())
         {
             const Block& block = handover.current();
             allConsistent = allConsistent && block.consistent();
             monotonic = monotonic && block.serial > lastSerial;
             lastSerial = block.serial;
-            ++takes;
+            readerTakes = ++takes;
         }
         if (finished)
             break;
     }
 
-    a.join();
-    b.join();
+    writer.join();
     handover.takeNewest();
 
     EXPECT_TRUE (allConsistent);
     EXPECT_TRUE (monotonic);
-    EXPECT_GT (takes, 1u);
-    EXPECT_EQ (handover.current().serial, 2 * perWriter);
-    EXPECT_EQ (handover.current().countA, perWriter);
-    EXPECT_EQ (handover.current().countB, perWriter);
+    EXPECT_GE (takes, changes / 1000);
+    EXPECT_EQ (handover.current().serial, changes);
+    EXPECT_EQ (handover.current().countA, changes / 2);
+    EXPECT_EQ (handover.current().countB, changes / 2);
 }

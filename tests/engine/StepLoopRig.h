@@ -35,7 +35,7 @@ public:
     }
 
     /** A parameter change in its own units, taken by the next block. */
-    void set (const juce::String& id, float value) { engine.parameterChanged (id, value); }
+    void set (const juce::String& id, float value) { setParameter (engine, id, value); }
 
     /** Runs `samples` samples in blocks of `blockSize` and returns what was sent. */
     std::vector<LoopMessage> run (int samples, bool playing = true, int blockSize = 512)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/VkCustomScaleHandler.h"
 
 namespace
@@ -162,6 +164,14 @@ TEST_F (CustomScaleHandler, KeysOutsideTheOctaveAreIgnored)
 {
     h.setKey (-1, 0);
     h.setKey (12, 0);
+    h.setKey (std::numeric_limits<int>::min(), 0);
     EXPECT_FALSE (h.isRebuildPending());
+
+    // Every key is still on and plays itself.
+    for (int key = 0; key < 12; ++key)
+    {
+        EXPECT_EQ (h.keyFlags[(size_t) key].load(), 1) << key;
+        EXPECT_EQ (h.playedKey (key), key) << key;
+    }
 }
 } // namespace

@@ -276,15 +276,3 @@ TEST (VkTarnic_LfoHandler, MenuChangesStagedWithinOneBlockResolveAsIfAppliedOneB
     EXPECT_EQ (handler.getLfoSettings (0).targetMenuSeq, 7);
 }
 
-TEST (VkTarnic_LfoHandler, DirectResolutionFollowsTheMenusOfTheSettings)
-{
-    TestLfoHandler handler;
-    handler.set (1, Field::targetMain, 2.0f);
-    handler.set (1, Field::targetMidi, 2.0f);
-    EXPECT_EQ (handler.getLfoSettings (1).targetCode, 8);
-
-    handler.routingCalls.clear();
-    handler.resolveLfoTarget (1);
-    EXPECT_EQ (handler.getLfoSettings (1).targetCode, 8);
-    EXPECT_EQ (handler.routingCalls.size(), 4u);
-}

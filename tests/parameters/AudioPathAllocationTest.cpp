@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "TestParamProcessor.h"
 
 // Host automation runs the listener on the audio thread: switching with its
@@ -17,12 +17,12 @@ TEST (SnapshotAudioPath, SwitchRecallRecordingAndLaneRunsAllocateNothing)
     for (int i = 0; i < 265; ++i)
         p.set (i, p.normalised (i));
 
-    long allocations = -1;
+    const auto before = AllocationCounter::count();
     const juce::String row3Step4 ("brindle_row3_step4val");   // the host's ID strings exist already
 
     std::thread audio ([&]
     {
-        ScopedAllocationCounter counter;
+        AllocationCounter::Scope counting;
 
         p.set (232, 6.0f / 7.0f);                    // switch and recall
         p.set (232, 1.0f / 7.0f);
@@ -31,12 +31,10 @@ TEST (SnapshotAudioPath, SwitchRecallRecordingAndLaneRunsAllocateNothing)
         p.set (251 + 2 * 1, 1.0f);                   // randomise octaves
         p.set (252 + 2 * 5, 1.0f);                   // reset ties
         p.snapshotParameterChanged (row3Step4, 0.5f);
-
-        allocations = counter.count();
     });
     audio.join();
 
-    EXPECT_EQ (allocations, 0);
+    EXPECT_EQ (AllocationCounter::count() - before, 0);
     EXPECT_EQ (p.currentSnapshot.load(), 1);
     EXPECT_FLOAT_EQ (p.getSnapshotValue (1, 2 * 16 + 3), 0.33f);
 }

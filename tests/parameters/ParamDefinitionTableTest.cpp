@@ -75,6 +75,32 @@ TEST (ParamDefinitionTable, IdsSitAtTheirFixedIndices)
         EXPECT_EQ (indexOf (id), index) << id;
 }
 
+TEST (ParamDefinitionTable, NamedIndexConstantsNameTheirParameters)
+{
+    using T = ParamDefinitionTable;
+    const std::pair<const char*, int> cases[] = {
+        { "brindle_row1_root", T::row1RootIndex },
+        { "brindle_row1_scale", T::row1ScaleIndex },
+        { "brindle_row1_knobrange", T::knobRangeIndex },
+        { "brindle_row1_tp", T::transposeIndex },
+        { "brindle_row2_rndrange", T::row2RandomRangeIndex },
+        { "brindle_row3_rndrange", T::row3RandomRangeIndex },
+        { "brindle_snapshot", T::snapshotIndex },
+        { "brindle_midi_miditransp", T::midiTransposerIndex },
+        { "brindle_midi_midich", T::midiChannelIndex },
+        { "brindle_midichlock", T::midiChannelLockIndex },
+        { "brindle_row1_seqspd", T::rowSpeedIndices[0] },
+        { "brindle_row2_seqspd", T::rowSpeedIndices[1] },
+        { "brindle_row3_seqspd", T::rowSpeedIndices[2] },
+        { "customkey1", T::customKeyIndex (1) },
+        { "rnd_seq1_velo", T::laneRandomiseIndex (2) },
+        { "rst_seq1_velo", T::laneResetIndex (2) },
+    };
+
+    for (const auto& [id, index] : cases)
+        EXPECT_EQ (table().ids[index], id) << index;
+}
+
 TEST (ParamDefinitionTable, StepParametersFollowTheIndexFormulas)
 {
     const char* row1Suffixes[] = { "note", "oct", "velo", "gate", "prob", "tie", "mute" };

@@ -157,28 +157,6 @@ TEST (Snapshots, WhileSwitchingIsOffTheSnapshotParameterNeitherSwitchesNorRecall
     EXPECT_FLOAT_EQ (p.getSnapshotValue (4, 32), 0.25f);
 }
 
-TEST (Snapshots, TreeHasEightChildrenWithTheStepIdsInStepMajorOrder)
-{
-    TestParamProcessor p;
-    const auto& tree = p.snapshotTree;
-
-    ASSERT_TRUE (tree.hasType ("snapshot_main"));
-    ASSERT_EQ (tree.getNumChildren(), 8);
-
-    for (int k = 0; k < 8; ++k)
-    {
-        const auto child = tree.getChild (k);
-        EXPECT_TRUE (child.hasType ("snapshot" + juce::String (k + 1)));
-        ASSERT_EQ (child.getNumProperties(), 176);
-        EXPECT_EQ (child.getPropertyName (0).toString(), "brindle_row1_step1note");
-        EXPECT_EQ (child.getPropertyName (1).toString(), "brindle_row1_step1oct");
-        EXPECT_EQ (child.getPropertyName (11).toString(), "brindle_row1_step2note");
-        EXPECT_EQ (child.getPropertyName (175).toString(), "brindle_row3_step16onoff");
-        EXPECT_TRUE (child.getProperty ("brindle_row2_step7val").isDouble());
-        EXPECT_EQ ((double) child.getProperty ("brindle_row2_step7val"), 0.0);
-    }
-}
-
 TEST (Snapshots, SlotAccessKeepsValuesInRangeAndIgnoresBadSlots)
 {
     TestParamProcessor p;

@@ -12,7 +12,7 @@
 
 /** A processor that carries the parameter model the way the plug-in does:
     VkParamBase right after juce::AudioProcessor, a real parameter state bound
-    to the undo manager, the 265 parameters in table order, the snapshot tree,
+    to the undo manager, the 265 parameters in table order,
     and switching enabled last. Its listener runs the lane triggers and the
     snapshot step in the plug-in's order and records what it receives. */
 class TestParamProcessor : public StubAudioProcessor,
@@ -39,7 +39,6 @@ public:
             beforeParameters (*this);
 
         createHostParameters();
-        buildSnapshotTree();
         snapshotsEnabled = true;
     }
 

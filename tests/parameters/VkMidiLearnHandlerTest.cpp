@@ -2,7 +2,7 @@
 
 #include "parameters/ParamDefinitionTable.h"
 #include "parameters/VkMidiLearnHandler.h"
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 #include <fstream>
 #include <iterator>

@@ -226,7 +226,7 @@ TEST_F (BlockProcessing, TransposerTakesNotesAroundItsCentreOnceSwitchedOnInAPla
     // The later of two notes wins; the timer applies it.
     rig.block (128, { { 1, 0x90, 50, 90 }, { 9, 0x90, 65, 90 } });
     EXPECT_EQ (p.pendingTransposeIndex.load(), 17);
-    p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+    p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
     EXPECT_NEAR (rig.real ("brindle_row1_tp"), 17.0f, 1.0e-4);
 
     // Off again: taken over at the next playing block.
@@ -281,7 +281,7 @@ TEST_F (BlockProcessing, StepPositionsReachTheValuesOnTheTimer)
     play();
     rig.run (12000);
     EXPECT_EQ ((int) p.engine->row1StepValue.getValue(), 0);
-    p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+    p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
     EXPECT_EQ ((int) p.engine->row1StepValue.getValue(), 2);
 }
 
@@ -294,7 +294,7 @@ TEST_F (BlockProcessing, CustomScaleReachesTheNotesOnceTheTimerHasPublishedIt)
 
     rig.setById ("brindle_customscale", 1.0f);
     rig.setById ("customkey4", 0.0f);              // D sharp off
-    p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+    p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
 
     const auto next = ProcessorRig::withStatus (rig.run (5600), noteOn);
     ASSERT_EQ (next.size(), 1u);

@@ -42,17 +42,31 @@ TEST_F (ParameterListener, KnobRangeRootAndScaleReachTheEngineAndTheMirrors)
     }
 
     p.parameterChanged ("brindle_row1_root", 2.5f);
-    p.parameterChanged ("brindle_row1_scale", 2.6f);
 
     // The Values move on the message thread's tick, not inside the listener.
     EXPECT_EQ ((int) p.row1RootValue.getValue(), 0);
-    tick (VkbrindleAudioProcessor::transposerTimerId);
+    tick (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
     EXPECT_EQ ((int) p.row1RootValue.getValue(), 3);
-    EXPECT_EQ ((int) p.row1ScaleValue.getValue(), 3);
 
     p.engine->beginBlock();
     EXPECT_EQ (p.engine->seqUnit.row1Settings.root.load(), 3);
-    EXPECT_EQ (p.engine->seqUnit.scale.scaleIndex, 2);   // the engine truncates
+}
+
+// The scale parameter moves continuously under host automation; the display
+// must name the scale that plays, which the engine takes by truncation.
+TEST_F (ParameterListener, TheScaleShownIsTheScalePlayed)
+{
+    struct Case { float hostValue; int scale; };
+
+    for (const auto& c : { Case { 2.6f, 2 }, Case { 2.4f, 2 }, Case { 5.5f, 5 }, Case { 21.99f, 21 }, Case { 22.0f, 22 } })
+    {
+        p.parameterChanged ("brindle_row1_scale", c.hostValue);
+        tick (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
+        p.engine->beginBlock();
+
+        EXPECT_EQ (p.engine->seqUnit.scale.scaleIndex, c.scale) << c.hostValue;
+        EXPECT_EQ ((int) p.row1ScaleValue.getValue(), c.scale) << c.hostValue;
+    }
 }
 
 TEST_F (ParameterListener, LaneTriggerRunsOnceAndFallsBack)
@@ -86,7 +100,7 @@ TEST_F (ParameterListener, TransposerTimerAppliesTheWaitingIndex)
     {
         p.pendingTransposeIndex = c.index;
         p.transposePending = true;
-        tick (VkbrindleAudioProcessor::transposerTimerId);
+        tick (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
 
         EXPECT_FALSE (p.transposePending.load());
         EXPECT_FLOAT_EQ (rig.normalised (transposeIndex), c.normalised) << c.index;
@@ -96,7 +110,7 @@ TEST_F (ParameterListener, TransposerTimerAppliesTheWaitingIndex)
     // Nothing waiting: nothing set.
     rig.set (transposeIndex, 0.5f);
     p.pendingTransposeIndex = 0;
-    tick (VkbrindleAudioProcessor::transposerTimerId);
+    tick (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
     EXPECT_EQ (rig.normalised (transposeIndex), 0.5f);
 }
 
@@ -263,10 +277,10 @@ TEST (ParameterListenerThreaded, AutomationOnAnotherThreadReachesTheValuesOnlyTh
     });
 
     while (! done)
-        p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+        p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
 
     automation.join();
-    p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+    p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
 
     EXPECT_EQ ((int) p.row1RootValue.getValue(), 1200 % 13);
     EXPECT_EQ (p.knobRangeOctaves.load(), 1200 % 5 + 1);

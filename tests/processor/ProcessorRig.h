@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 #include "processor/VkbrindleAudioProcessor.h"
 
 /** A host's play head whose position the test sets. */
@@ -59,6 +59,10 @@ struct InputMessage
 class ProcessorRig
 {
 public:
+    /** What JUCE's VST wrapper reserves for the block's MIDI buffer: a test
+        that gives the processor more room would hide a buffer that grows. */
+    static constexpr int hostMidiBufferBytes = 2048;
+
     explicit ProcessorRig (double rate = 44100.0, int maxBlock = 4096)
     {
         VkUserFiles::getMakerFolder().deleteRecursively();
@@ -67,7 +71,7 @@ public:
         processor->setRateAndBufferSizeDetails (rate, maxBlock);
         processor->prepareToPlay (rate, maxBlock);
         buffer.setSize (2, maxBlock);
-        midi.ensureSize (65536);
+        midi.ensureSize (hostMidiBufferBytes);
     }
 
     ~ProcessorRig()

@@ -5,7 +5,7 @@
 #include "StateDocumentTestUtils.h"
 
 #include "parameters/VkMidiLearnHandler.h"
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 #include <map>
 

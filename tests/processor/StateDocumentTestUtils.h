@@ -99,8 +99,8 @@ inline void editEverything (VkParamBase& p, VkPluginStateHandler& h, int current
         setParam (p, i, (float) ((i * 37) % 101) / 100.0f);
     }
 
-    h.presetName = "Edited <&\"> preset";
-    h.curPresetPath = "/tmp/presets/Edited.vkpreset";
+    h.setPresetName ("Edited <&\"> preset");
+    h.setCurPresetPath ("/tmp/presets/Edited.vkpreset");
 }
 
 inline void editEverything (StateTestProcessor& p, int current = 5) { editEverything (p, p, current); }

@@ -9,7 +9,7 @@
 
 /** A processor assembled like the plug-in's for the state document: the
     parameter base right after juce::AudioProcessor, the state handler, an
-    engine, the 265 parameters with the snapshot tree, snapshot switching
+    engine, the 265 parameters, snapshot switching
     enabled last; its listener does what the plug-in's does for the state
     (the channel lock mirror, the random ranges kept out of the engine, the
     lane triggers, the snapshot recording and switching). Its state overrides
@@ -25,7 +25,6 @@ public:
         snapshotsEnabled = false;
         valueTreeState = std::make_unique<juce::AudioProcessorValueTreeState> (*this, undoManager.get());
         createHostParameters();
-        buildSnapshotTree();
         snapshotsEnabled = true;
     }
 
@@ -39,7 +38,7 @@ public:
         if (id == "brindle_midichlock")
             midiChannelLock = value > 0.0f;
         else if (id != "brindle_row2_rndrange" && id != "brindle_row3_rndrange")
-            engine.parameterChanged (id, value);
+            engine.applyParameter (getParamIndex (id), value);
 
         handleLaneTrigger (id, value);
         snapshotParameterChanged (id, value);

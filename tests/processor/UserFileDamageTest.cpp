@@ -3,7 +3,7 @@
 #include "parameters/ParamDefinitionTable.h"
 #include "parameters/VkMidiLearnHandler.h"
 #include "processor/VkPluginStateHandler.h"
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 #include "support/NestedXml.h"
 
 namespace

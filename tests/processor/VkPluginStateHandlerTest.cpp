@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "processor/VkPluginStateHandler.h"
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 #include <climits>
+#include <cstring>
 
 namespace
 {
@@ -257,7 +258,7 @@ TEST_F (SettingsFile, EveryLoadOfAValidFileRewritesIt)
     EXPECT_EQ (fileAttributes(), (Attrs { { "window_width", "700" }, { "window_height", "400" } }));
 }
 
-TEST_F (SettingsFile, ADamagedOrForeignFileIsReplacedByANewDocument)
+TEST_F (SettingsFile, ADamagedFileIsReplacedByANewDocumentAndKeptBesideIt)
 {
     const unsigned char garbage[] = { 0x89, 0x50, 0x4e, 0x47, 0x00, 0x1a, 0xff, 0xfe, 0x3c, 0x56, 0x4b, 0xc0, 0x80 };
 
@@ -266,7 +267,6 @@ TEST_F (SettingsFile, ADamagedOrForeignFileIsReplacedByANewDocument)
         { "truncated", "<VKBRINDLE window_width=\"800\" window_hei" },
         { "missing root", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" },
         { "empty", "" },
-        { "wrong root", "<VKBRINDLE_MIDITABLE window_width=\"800\" window_height=\"500\"/>" },
         { "binary garbage", std::string (reinterpret_cast<const char*> (garbage), sizeof (garbage)) },
         { "self-referencing entity", "<!DOCTYPE v [<!ENTITY a \"&a;&a;\">]><VKBRINDLE presetLocation=\"&a;\"/>" },
         { "external entity", "<!DOCTYPE v SYSTEM \"VK-Brindle.miditable\"><VKBRINDLE presetLocation=\"&x;\"/>" },
@@ -284,7 +284,24 @@ TEST_F (SettingsFile, ADamagedOrForeignFileIsReplacedByANewDocument)
         const auto attrs = fileAttributes();
         ASSERT_EQ (attrs.size(), 9u) << name;
         EXPECT_EQ (attrs[1], (std::pair<juce::String, juce::String> ("window_width", "1126"))) << name;
+
+        juce::MemoryBlock kept;
+        ASSERT_TRUE (file().getSiblingFile ("VK-Brindle.settings.damaged").loadFileAsData (kept)) << name;
+        EXPECT_TRUE (kept.getSize() == text.size()
+                      && (text.empty() || std::memcmp (kept.getData(), text.data(), text.size()) == 0)) << name;
     }
+}
+
+TEST_F (SettingsFile, AnotherRootIsReadLikeTheSettingsDocument)
+{
+    writeText ("<VKBRINDLE_MIDITABLE window_width=\"800\" window_height=\"500\" skincolor=\"2\"/>");
+
+    VkPluginStateHandler h;
+    h.loadSettings();
+
+    EXPECT_EQ (h.windowWidth, 800);
+    EXPECT_EQ (h.skinColour, 2);
+    EXPECT_FALSE (file().getSiblingFile ("VK-Brindle.settings.damaged").exists());
 }
 
 TEST_F (SettingsFile, SaveWindowSizeReplacesOnlyTheSizeInAnExistingFile)
@@ -386,7 +403,7 @@ TEST (VkPluginStateHandler, StartsWithItsConstructionValues)
 
     EXPECT_EQ (h.presetName.toString(), "Preset");
     EXPECT_TRUE (h.presetLocation.toString().isEmpty());
-    EXPECT_TRUE (h.curPresetPath.isEmpty());
+    EXPECT_TRUE (h.getCurPresetPath().isEmpty());
     expectMembers (h, { 1126, 684, 60, -1, -1, -1, 0, 36, "" }, "construction");
     EXPECT_EQ (h.defaultWindowWidth, 1126);
     EXPECT_EQ (h.defaultWindowHeight, 684);

@@ -102,8 +102,8 @@ TEST (VkStateDocumentRead, MissingAttributesTakeTheirDefaults)
     p.setById ("customkey5", 0.0f);
     p.setById ("brindle_row1_step1velo", 1.0f);
     p.setById ("brindle_lfo1_depth", 1.0f);
-    p.presetName = "Before";
-    p.curPresetPath = "/before.vkpreset";
+    p.setPresetName ("Before");
+    p.setCurPresetPath ("/before.vkpreset");
 
     const auto doc = documentWith ({ { "customkey5", "" }, { "brindle_row1_step1velo", "" }, { "brindle_lfo1_depth", "" },
                                      { "presetName", "" }, { "curPresetPath", "" }, { "brindle_midi_midich", "" } });
@@ -112,9 +112,9 @@ TEST (VkStateDocumentRead, MissingAttributesTakeTheirDefaults)
     EXPECT_EQ (p.normalised (p.paramIds.indexOf ("customkey5")), 1.0f);
     EXPECT_EQ (p.normalised (p.paramIds.indexOf ("brindle_row1_step1velo")), 0.0f);
     EXPECT_EQ (p.normalised (p.paramIds.indexOf ("brindle_lfo1_depth")), 0.0f);
-    EXPECT_EQ (p.normalised (VkStateDocument::midiChannelIndex), 0.0f);
+    EXPECT_EQ (p.normalised (ParamDefinitionTable::midiChannelIndex), 0.0f);
     EXPECT_EQ (p.presetName.toString(), "Preset");
-    EXPECT_EQ (p.curPresetPath, "");
+    EXPECT_EQ (p.getCurPresetPath(), "");
 }
 
 TEST (VkStateDocumentRead, ValuesOutsideTheRangeAndTextThatIsNoNumberAreClampedOrZero)
@@ -162,8 +162,8 @@ TEST (VkStateDocumentRead, ChannelAndLockFollowTheFirstAndLaterLoadRules)
     for (const auto& c : cases)
     {
         StateTestProcessor p;
-        p.set (VkStateDocument::midiChannelLockIndex, c.lockBefore ? 1.0f : 0.0f);
-        p.set (VkStateDocument::midiChannelIndex, channelBefore);
+        p.set (ParamDefinitionTable::midiChannelLockIndex, c.lockBefore ? 1.0f : 0.0f);
+        p.set (ParamDefinitionTable::midiChannelIndex, channelBefore);
         p.firstStateLoad = c.firstLoad;
 
         const auto channel = StateNumberFormat::format ((double) documentChannel).toStdString();
@@ -172,9 +172,9 @@ TEST (VkStateDocumentRead, ChannelAndLockFollowTheFirstAndLaterLoadRules)
 
         const auto label = juce::String ("first ") + (c.firstLoad ? "yes" : "no") + ", lock " + (c.lockBefore ? "on" : "off")
                          + ", document lock " + c.documentLock;
-        EXPECT_EQ (p.normalised (VkStateDocument::midiChannelLockIndex), c.lockAfter ? 1.0f : 0.0f) << label;
+        EXPECT_EQ (p.normalised (ParamDefinitionTable::midiChannelLockIndex), c.lockAfter ? 1.0f : 0.0f) << label;
         EXPECT_EQ (p.midiChannelLock.load(), c.lockAfter) << label;
-        EXPECT_NEAR (p.normalised (VkStateDocument::midiChannelIndex), c.takesChannel ? documentChannel : channelBefore, 1.0e-6f) << label;
+        EXPECT_NEAR (p.normalised (ParamDefinitionTable::midiChannelIndex), c.takesChannel ? documentChannel : channelBefore, 1.0e-6f) << label;
         EXPECT_EQ (p.engine.midiChannel.load(), c.takesChannel ? 10 : 4) << label;
         EXPECT_FALSE (p.firstStateLoad) << label;
     }

@@ -83,19 +83,6 @@ TEST (VkStateDocument, GetStateXmlIsTheChunksDocument)
     EXPECT_TRUE (filled.isEquivalentTo (&xml, false));
 }
 
-TEST (VkStateDocument, WritingLeavesTheSharedSnapshotTreeAlone)
-{
-    StateTestProcessor p;
-    editEverything (p);
-
-    const auto treeBefore = p.snapshotTree.createCopy();
-    const auto chunk = bytesOf (p.chunk());
-
-    EXPECT_TRUE (p.snapshotTree.isEquivalentTo (treeBefore));
-    const auto edited = "brindle_row1_step2note=\"" + StateNumberFormat::format ((double) 0.123f).toStdString() + "\"";
-    EXPECT_NE (chunk.find (edited), std::string::npos) << edited;
-}
-
 TEST (VkStateDocument, RoundTripRestoresEveryParameterAndSnapshotAndGivesTheSameBytes)
 {
     for (int current : { 0, 5, 7 })
@@ -112,7 +99,7 @@ TEST (VkStateDocument, RoundTripRestoresEveryParameterAndSnapshotAndGivesTheSame
         EXPECT_EQ (snapshotValues (b), snapshotValues (a)) << "snapshot " << current;
         EXPECT_EQ (b.currentSnapshot.load(), current);
         EXPECT_EQ (b.presetName.toString(), a.presetName.toString());
-        EXPECT_EQ (b.curPresetPath, a.curPresetPath);
+        EXPECT_EQ (b.getCurPresetPath(), a.getCurPresetPath());
         EXPECT_FALSE (b.firstStateLoad);
 
         EXPECT_SAME_BYTES (bytesOf (b.chunk()), bytesOf (chunkA)) << "snapshot " << current;
@@ -122,12 +109,12 @@ TEST (VkStateDocument, RoundTripRestoresEveryParameterAndSnapshotAndGivesTheSame
 TEST (VkStateDocument, PresetNameAndPathSurviveMarkupAndNonAsciiText)
 {
     StateTestProcessor a;
-    a.presetName = juce::String::fromUTF8 ("Brindle \xc3\xa9t\xc3\xa9 & <Nacht> \"7\"");
-    a.curPresetPath = juce::String::fromUTF8 ("/home/m\xc3\xbcller/a'b.vkpreset");
+    a.setPresetName (juce::String::fromUTF8 ("Brindle \xc3\xa9t\xc3\xa9 & <Nacht> \"7\""));
+    a.setCurPresetPath (juce::String::fromUTF8 ("/home/m\xc3\xbcller/a'b.vkpreset"));
 
     StateTestProcessor b;
     b.loadChunk (a.chunk());
 
     EXPECT_EQ (b.presetName.toString(), a.presetName.toString());
-    EXPECT_EQ (b.curPresetPath, a.curPresetPath);
+    EXPECT_EQ (b.getCurPresetPath(), a.getCurPresetPath());
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 #include <climits>
 

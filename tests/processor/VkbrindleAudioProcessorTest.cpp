@@ -1,5 +1,9 @@
 #include "ProcessorRig.h"
 
+// The message loop's single step (JUCE's own, for its Linux message queue):
+// lets a test run what was posted without a modal loop.
+namespace juce { bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages); }
+
 namespace
 {
 void writeUserFile (const juce::File& file, const juce::String& text)
@@ -75,7 +79,6 @@ TEST_F (ProcessorConstruction, AnswersTheHostAndStartsFromItsDefaults)
     for (int i = 0; i < 265; ++i)
         ASSERT_EQ (p.paramIds[i], p.paramTable->ids[i]) << i;
     EXPECT_TRUE (p.valueTreeState->state.hasType ("VK-Tarnic"));
-    EXPECT_EQ (p.snapshotTree.getNumChildren(), 8);
 
     // The engine took every default before the first block.
     ASSERT_NE (p.engine, nullptr);
@@ -96,8 +99,8 @@ TEST_F (ProcessorConstruction, RunsTheTransposerAndControllerTimersButNoUndoCoun
 {
     VkbrindleAudioProcessor p;
 
-    EXPECT_TRUE (p.isTimerRunning (VkbrindleAudioProcessor::transposerTimerId));
-    EXPECT_EQ (p.getTimerInterval (VkbrindleAudioProcessor::transposerTimerId), 10);
+    EXPECT_TRUE (p.isTimerRunning (VkbrindleAudioProcessor::transposerAndDisplayTimerId));
+    EXPECT_EQ (p.getTimerInterval (VkbrindleAudioProcessor::transposerAndDisplayTimerId), 10);
     EXPECT_TRUE (p.isTimerRunning (VkbrindleAudioProcessor::learnedControllerTimerId));
     EXPECT_EQ (p.getTimerInterval (VkbrindleAudioProcessor::learnedControllerTimerId), 5);
 
@@ -156,7 +159,7 @@ TEST_F (ProcessorConstruction, PrepareAtTheSameRateLeavesTheEngineAlone)
     VkbrindleAudioProcessor p;
 
     // A speed change staged for the next block would be applied early by a retune.
-    p.engine->parameterChanged ("brindle_row1_seqspd", 3.0f);
+    p.engine->applyParameter (ParamDefinitionTable::rowSpeedIndices[0], 3.0f);
 
     p.prepareToPlay (44100.0, 512);
     p.prepareToPlay (44100.0, 512);
@@ -179,7 +182,36 @@ TEST_F (ProcessorConstruction, PrepareAtANewRateRetunesTheEngineOnce)
     EXPECT_EQ (p.engine->rowClocks[2].getSamplesPerStep(), 6000.0f);
     EXPECT_EQ (p.engine->getLfoOscillator (1).getSampleRate(), 48000.0f);
 
-    p.engine->parameterChanged ("brindle_row1_seqspd", 3.0f);
+    p.engine->applyParameter (ParamDefinitionTable::rowSpeedIndices[0], 3.0f);
     p.prepareToPlay (48000.0, 1024);
     EXPECT_EQ (p.engine->rowClocks[0].getSpeedIndex(), 1);
+}
+
+// The host may close the plug-in right after a block queued controller
+// messages for the 5 ms timer. Destruction stops the timers first and must
+// neither apply those pairs to parameters and an engine it is tearing down nor
+// leave anything behind that a later message could reach (AddressSanitizer
+// reports either in the sanitizer run).
+TEST_F (ProcessorConstruction, DestructionWithControllerPairsStillQueued)
+{
+    auto rig = std::make_unique<ProcessorRig>();
+    auto& p = rig->p();
+    p.ccTable.set (7, "brindle_swing_amount");
+
+    std::vector<InputMessage> controllers;
+    for (int i = 0; i < 40; ++i)
+        controllers.push_back ({ i, 0xb0, i % 2 == 0 ? 7 : 21, i * 3 });
+
+    rig->block (512, controllers);
+    ASSERT_EQ (p.incomingCcs.getNumReady(), 40);
+    ASSERT_TRUE (p.isTimerRunning (VkbrindleAudioProcessor::learnedControllerTimerId));
+
+    rig.reset();
+
+    // Whatever was posted or timed for the processor would run now.
+    const auto end = juce::Time::getMillisecondCounter() + 30;
+    while (juce::Time::getMillisecondCounter() < end)
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
+    SUCCEED();
 }

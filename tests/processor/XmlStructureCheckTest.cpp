@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "processor/XmlStructureCheck.h"
+#include "storage/XmlStructureCheck.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "processor/ProcessorRig.h"
 
 namespace
@@ -81,7 +81,7 @@ TEST_F (ProcessBlockAllocation, PlayingStoppingAndRestartingAllocateNothing)
         if (block % 4 == 0)
         {
             p.timerCallback (VkbrindleAudioProcessor::learnedControllerTimerId);
-            p.timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+            p.timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
         }
     }
 
@@ -110,18 +110,27 @@ TEST_F (ProcessBlockAllocation, PlayingStoppingAndRestartingAllocateNothing)
     EXPECT_GT (AllocationCounter::count() - before, 0);
 }
 
+// Host automation runs the parameter listener on the audio thread, between
+// blocks: settings the engine stages, the snapshot switch with its recall of
+// every step parameter, and the row-1 lane triggers with their randomise and
+// reset runs.
 TEST_F (ProcessBlockAllocation, HostAutomationOnTheAudioThreadAllocatesNothing)
 {
     rig.head.playing = true;
     const auto before = AllocationCounter::count();
-    auto* speed = p.getParameters()[p.getParamIndex ("brindle_row2_seqspd")];
-    auto* target = p.getParameters()[p.getParamIndex ("brindle_row3_targetmenu_main")];
-    auto* midiTarget = p.getParameters()[p.getParamIndex ("brindle_row3_targetmenu_midi")];
-    auto* velocity = p.getParameters()[ParamDefinitionTable::row1StepIndex (4, 2)];
-    auto* lfoRate = p.getParameters()[p.getParamIndex ("brindle_lfo1_rate")];
+    const auto parameter = [this] (int index) { return p.getParameters()[index]; };
+    auto* speed = parameter (ParamDefinitionTable::rowSpeedIndices[1]);
+    auto* target = parameter (p.getParamIndex ("brindle_row3_targetmenu_main"));
+    auto* midiTarget = parameter (p.getParamIndex ("brindle_row3_targetmenu_midi"));
+    auto* velocity = parameter (ParamDefinitionTable::row1StepIndex (4, 2));
+    auto* lfoRate = parameter (p.getParamIndex ("brindle_lfo1_rate"));
+    auto* snapshot = parameter (ParamDefinitionTable::snapshotIndex);
 
     for (int block = 0; block < 500; ++block)
     {
+        const int lane = block % VkParamBase::numRow1Lanes;
+        auto* trigger = parameter (block % 2 == 0 ? ParamDefinitionTable::laneRandomiseIndex (lane)
+                                                  : ParamDefinitionTable::laneResetIndex (lane));
         {
             AllocationCounter::Scope counting;
             speed->setValue ((float) (block % 12) / 11.0f);
@@ -129,9 +138,20 @@ TEST_F (ProcessBlockAllocation, HostAutomationOnTheAudioThreadAllocatesNothing)
             midiTarget->setValue ((float) (block % 4) / 4.0f);   // with main 2: each wheel and aftertouch
             velocity->setValue ((float) (block % 100) / 100.0f);
             lfoRate->setValue ((float) (block % 50) / 50.0f);
+            snapshot->setValue ((float) (block % 8) / 7.0f);
+            trigger->setValue (1.0f);
         }
         processOneBlock (block, 256);
     }
 
     EXPECT_EQ (AllocationCounter::count() - before, 0);
+
+    // The automation really ran: the last switch selected snapshot 499 % 8,
+    // and every trigger fell back to 0 after its run.
+    EXPECT_EQ (p.currentSnapshot.load(), 499 % 8);
+    for (int lane = 0; lane < VkParamBase::numRow1Lanes; ++lane)
+    {
+        EXPECT_EQ (parameter (ParamDefinitionTable::laneRandomiseIndex (lane))->getValue(), 0.0f) << lane;
+        EXPECT_EQ (parameter (ParamDefinitionTable::laneResetIndex (lane))->getValue(), 0.0f) << lane;
+    }
 }

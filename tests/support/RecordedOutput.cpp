@@ -93,7 +93,7 @@ std::vector<SentMessage> recordOutput (const OutputScenario& scenario, int block
         {
             lastTimers = start;
             rig.p().timerCallback (VkbrindleAudioProcessor::learnedControllerTimerId);
-            rig.p().timerCallback (VkbrindleAudioProcessor::transposerTimerId);
+            rig.p().timerCallback (VkbrindleAudioProcessor::transposerAndDisplayTimerId);
         }
 
         const auto n = (int) std::min ((long long) blockSize, scenario.length - start);

@@ -1,9 +1,8 @@
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
-#include "processor/XmlStructureCheck.h"
+#include "storage/XmlTextReader.h"
 
 #include <climits>
-#include <cstring>
 
 namespace
 {
@@ -39,40 +38,15 @@ juce::File VkUserFiles::getDefaultPresetFolder()
 
 std::unique_ptr<juce::XmlElement> VkUserFiles::readDocument (const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > maxDocumentBytes)
+    if (! file.existsAsFile() || file.getSize() > (juce::int64) XmlTextReader::maxDocumentBytes)
         return nullptr;
 
     juce::MemoryBlock data;
 
-    if (! file.loadFileAsData (data) || data.getSize() == 0 || (juce::int64) data.getSize() > maxDocumentBytes)
+    if (! file.loadFileAsData (data))
         return nullptr;
 
-    auto* bytes = static_cast<const char*> (data.getData());
-    auto size = (int) data.getSize();
-
-    // Binary garbage: a zero byte or a broken UTF-8 sequence means the file is not a text we wrote.
-    if (std::memchr (bytes, 0, (size_t) size) != nullptr
-        || ! juce::CharPointer_UTF8::isValidString (bytes, size))
-        return nullptr;
-
-    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes))
-    {
-        bytes += 3;
-        size -= 3;
-    }
-
-    // The framework's parser takes a cut-off document for a whole one, can loop
-    // forever on some damaged ones and recurses once per nesting level.
-    if (! XmlStructureCheck::isComplete (bytes, (size_t) size, maxNestingDepth))
-        return nullptr;
-
-    auto text = juce::String::fromUTF8 (bytes, size);
-
-    if (text.containsIgnoreCase ("<!DOCTYPE") || text.containsIgnoreCase ("<!ENTITY"))
-        return nullptr;
-
-    // Parsing from text (not from the file) leaves the parser no folder to resolve entities in.
-    return juce::XmlDocument::parse (text);
+    return XmlTextReader::parse (static_cast<const char*> (data.getData()), data.getSize());
 }
 
 bool VkUserFiles::writeDocument (const juce::XmlElement& root, const juce::File& file)
@@ -81,6 +55,12 @@ bool VkUserFiles::writeDocument (const juce::XmlElement& root, const juce::File&
         return false;
 
     return root.writeTo (file, juce::XmlElement::TextFormat());
+}
+
+void VkUserFiles::keepDamagedCopy (const juce::File& file)
+{
+    if (file.existsAsFile())
+        file.copyFileTo (file.getSiblingFile (file.getFileName() + ".damaged"));
 }
 
 int VkUserFiles::parseInt (const juce::String& text) noexcept

@@ -1,4 +1,4 @@
-#include "processor/XmlStructureCheck.h"
+#include "storage/XmlStructureCheck.h"
 
 #include <cstring>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -9,6 +10,7 @@ extern "C"
     void* __real_malloc (std::size_t);
     void* __real_calloc (std::size_t, std::size_t);
     void* __real_realloc (void*, std::size_t);
+    void __real_free (void*);
 }
 
 namespace
@@ -50,6 +52,7 @@ extern "C"
     void* __wrap_malloc (std::size_t size)               { note(); return __real_malloc (size); }
     void* __wrap_calloc (std::size_t n, std::size_t size) { note(); return __real_calloc (n, size); }
     void* __wrap_realloc (void* p, std::size_t size)     { note(); return __real_realloc (p, size); }
+    void __wrap_free (void* p)                           { if (p != nullptr) note(); __real_free (p); }
 }
 
 long AllocationCounter::count() noexcept { return allocations.load(); }

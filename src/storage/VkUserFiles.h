@@ -12,7 +12,8 @@
     from $HOME at the moment of the call and never cached, so tests can point
     HOME at a temporary folder.
 
-    Message thread only (file I/O). */
+    They lie below the parameter model, which keeps the MIDI-learn file, and
+    the processor, which keeps the settings file. Message thread only (file I/O). */
 class VkUserFiles
 {
 public:
@@ -29,11 +30,9 @@ public:
     static juce::File getDefaultPresetFolder();
 
     /** Reads an XML document written by writeDocument. Returns null for a
-        missing, oversized, non-UTF-8 or unparsable file, for one that
-        XmlStructureCheck finds incomplete or nested deeper than
-        maxNestingDepth, and for any file that carries a document type
-        declaration: ours never do, and JUCE's parser would otherwise follow
-        external entities and expand self-referencing ones without limit. */
+        missing file and for any text that XmlTextReader rejects (oversized,
+        not UTF-8, incomplete, nested too deep, with a document type, or not
+        parsable). */
     static std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file);
 
     /** Creates the file's folder if needed, then writes the element as UTF-8
@@ -42,15 +41,15 @@ public:
         Returns false when the file could not be written. */
     static bool writeDocument (const juce::XmlElement& root, const juce::File& file);
 
+    /** Keeps the bytes of a file that is about to be replaced because it
+        could not be read, as "<its name>.damaged" beside it (one copy,
+        replaced each time), so nothing the user had is lost with it. A
+        missing file keeps nothing. */
+    static void keepDamagedCopy (const juce::File& file);
+
     /** Reads an attribute's text as a C integer: leading white space, an
         optional sign, then decimal digits up to the first other character;
         text without digits reads as 0. Values beyond the int range saturate
         at its ends instead of overflowing. */
     static int parseInt (const juce::String& text) noexcept;
-
-    /** Files larger than this are not ours: treated as damaged. */
-    static constexpr juce::int64 maxDocumentBytes = 1 << 20;
-
-    /** Ours have a root element only; deeper nesting is damage. */
-    static constexpr int maxNestingDepth = 16;
 };
