@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "processor/VkUserFiles.h"
+#include "storage/VkUserFiles.h"
 
 PluginRig::PluginRig()
 {
