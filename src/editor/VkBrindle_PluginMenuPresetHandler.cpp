@@ -112,7 +112,9 @@ juce::PopupMenu VkBrindle_PluginMenuPresetHandler::buildPresetMenu (const juce::
     juce::PopupMenu menu;
     menu.setLookAndFeel (&menuLookAndFeel);
 
-    if (folderText.isEmpty())
+    // Neither an empty text nor a relative one names a folder: the first
+    // would read as the file-system root, the second as the host's own folder.
+    if (! juce::File::isAbsolutePath (folderText))
         return menu;
 
     const juce::File folder (folderText);

@@ -44,6 +44,12 @@ public:
         skinColour into the settings file. */
     void saveMidiSettings();
 
+    /** Writes a newly chosen preset folder into the settings file, leaving
+        every other attribute as it was, and makes it the preset folder. A
+        missing or damaged file is replaced by a new document that holds the
+        chosen folder and the current settings. */
+    void savePresetLocation (const juce::String& folder);
+
     /** Shown and stored as the document gives it. A project file may name any
         file here, so "save over the current preset" writes only where
         VkStateDocument::isSafePresetOverwriteTarget allows (an existing
@@ -51,6 +57,7 @@ public:
     juce::String curPresetPath;
     juce::Value presetName { juce::var ("Preset") };
     juce::Value presetLocation { juce::var (juce::String()) };
+    juce::String lastSaveFolder;   // editor, message thread: folder of the last "Save as...", kept in no file
     int skinColour = 0;
     const int defaultWindowWidth = 1126;
     const int defaultWindowHeight = 684;
@@ -67,11 +74,12 @@ public:
     bool firstStateLoad = true;
 
 private:
-    enum class NewDocumentKind { loadSettings, saveWindowSize, saveMidiSettings };
+    enum class NewDocumentKind { loadSettings, saveWindowSize, saveMidiSettings, savePresetLocation };
 
     /** Writes a new document in the attribute order of the operation that
-        found the file missing, then points presetLocation at the default folder. */
-    void writeNewDocument (NewDocumentKind kind);
+        found the file missing, then points presetLocation at its folder: the
+        default one, or the one being saved. */
+    void writeNewDocument (NewDocumentKind kind, const juce::String& presetFolder = {});
 
     JUCE_DECLARE_NON_COPYABLE (VkPluginStateHandler)
 };

@@ -1,0 +1,105 @@
+#include "editor/VkPresetFileActions.h"
+
+#include "editor/VkBrindle_PluginMenuPresetHandler.h"
+#include "editor/VkFileDialogs.h"
+#include "editor/VkFileSaveFlow.h"
+#include "editor/VkMessages.h"
+#include "processor/VkUserFiles.h"
+#include "processor/VkbrindleAudioProcessor.h"
+
+#include <sys/stat.h>
+
+namespace
+{
+/** An existing regular file, after links: a folder, a device or a pipe
+    (whose reading would wait for a writer) is not a preset. */
+bool isRegularFile (const juce::String& path)
+{
+    struct stat info {};
+
+    return juce::File::isAbsolutePath (path) && ::stat (path.toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
+}
+} // namespace
+
+VkPresetFileActions::VkPresetFileActions (VkbrindleAudioProcessor& p, VkFileDialogs& d, VkMessages& m)
+    : writer (&VkUserFiles::writeDocument), processor (p), dialogs (d), messages (m)
+{
+}
+
+VkPresetFileActions::~VkPresetFileActions()
+{
+    masterReference.clear();
+}
+
+bool VkPresetFileActions::loadPreset (const juce::String& path)
+{
+    if (! isRegularFile (path))
+    {
+        processor.curPresetPath = {};
+        return false;
+    }
+
+    const auto document = VkUserFiles::readDocument (juce::File (path));
+
+    if (document == nullptr || ! document->getTagName().equalsIgnoreCase (VkStateDocument::stateTag))
+    {
+        messages.showMessage ({}, "\"" + juce::File (path).getFileName() + "\" is not a preset that can be loaded.");
+        return false;
+    }
+
+    // A preset is never the first state: the channel lock and a locked channel stay.
+    processor.firstStateLoad = false;
+    processor.restoreStateFromXml (document.get());
+    processor.curPresetPath = path;
+    return true;
+}
+
+void VkPresetFileActions::save()
+{
+    if (VkStateDocument::isSafePresetOverwriteTarget (processor.curPresetPath))
+        writeStateTo (juce::File (processor.curPresetPath), false);
+    else
+        saveAs();
+}
+
+void VkPresetFileActions::saveAs()
+{
+    const VkFileDialogs::Request request { "save preset as...", VkFileSaveFlow::startFolder (processor), "*.vkpreset" };
+    juce::WeakReference<VkPresetFileActions> self (this);
+
+    dialogs.saveFile (request, [self] (const juce::File& chosen)
+    {
+        if (self == nullptr || chosen == juce::File())
+            return;
+
+        VkFileSaveFlow::confirmThenWrite (chosen, VkBrindle_PluginMenuPresetHandler::presetExtension, self->messages,
+                                          [self] (const juce::File& target)
+                                          {
+                                              if (self != nullptr)
+                                                  self->writeStateTo (target, true);
+                                          });
+    });
+}
+
+void VkPresetFileActions::writeStateTo (const juce::File& file, bool remember)
+{
+    const auto oldName = processor.presetName.toString();
+    const auto oldPath = processor.curPresetPath;
+    const auto oldFolder = processor.lastSaveFolder;
+
+    if (remember)
+    {
+        processor.curPresetPath = file.getFullPathName();
+        processor.lastSaveFolder = file.getParentDirectory().getFullPathName();
+    }
+
+    processor.presetName = file.getFileNameWithoutExtension();
+
+    if (writer (processor.getStateXml(), file))
+        return;
+
+    processor.presetName = oldName;
+    processor.curPresetPath = oldPath;
+    processor.lastSaveFolder = oldFolder;
+    messages.showMessage ({}, "The preset could not be saved as\n" + file.getFullPathName());
+}
