@@ -4,22 +4,9 @@
 #include "editor/VkFileDialogs.h"
 #include "editor/VkFileSaveFlow.h"
 #include "editor/VkMessages.h"
+#include "editor/VkRegularFile.h"
 #include "processor/VkUserFiles.h"
 #include "processor/VkbrindleAudioProcessor.h"
-
-#include <sys/stat.h>
-
-namespace
-{
-/** An existing regular file, after links: a folder, a device or a pipe
-    (whose reading would wait for a writer) is not a preset. */
-bool isRegularFile (const juce::String& path)
-{
-    struct stat info {};
-
-    return juce::File::isAbsolutePath (path) && ::stat (path.toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
-}
-} // namespace
 
 VkPresetFileActions::VkPresetFileActions (VkbrindleAudioProcessor& p, VkFileDialogs& d, VkMessages& m)
     : writer (&VkUserFiles::writeDocument), processor (p), dialogs (d), messages (m)
@@ -33,7 +20,7 @@ VkPresetFileActions::~VkPresetFileActions()
 
 bool VkPresetFileActions::loadPreset (const juce::String& path)
 {
-    if (! isRegularFile (path))
+    if (! vkIsRegularFile (path))
     {
         processor.curPresetPath = {};
         return false;

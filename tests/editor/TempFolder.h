@@ -19,7 +19,7 @@ public:
     {
         const auto file = folder.getChildFile (relativePath);
         file.getParentDirectory().createDirectory();
-        file.replaceWithText (text);
+        file.replaceWithText (text, false, false, "\n");
         return file;
     }
 
