@@ -4,29 +4,16 @@
 // flag is 0 or 1; a refused file changed no key and was reported once; an
 // accepted one set each key to the value the document gives.
 
+#include "EditorFileRig.h"
 #include "FuzzSupport.h"
 
 #include "editor/VkCustomScaleFiles.h"
 #include "processor/VkUserFiles.h"
 #include "processor/VkbrindleAudioProcessor.h"
-#include "support/RecordingMessages.h"
-#include "support/ScriptedFileDialogs.h"
 
 namespace
 {
-struct Rig
-{
-    VkbrindleAudioProcessor processor;
-    ScriptedFileDialogs dialogs;
-    RecordingMessages messages;
-    VkCustomScaleFiles files { processor, dialogs, messages };
-};
-
-Rig& rig()
-{
-    static auto* r = new Rig();
-    return *r;
-}
+using Rig = vkbfuzz::EditorFileRig<VkCustomScaleFiles>;
 
 float key (VkbrindleAudioProcessor& p, int k)
 {
@@ -37,13 +24,13 @@ float key (VkbrindleAudioProcessor& p, int k)
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     vkbfuzz::initialise();
-    rig();
+    Rig::get();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& r = rig();
+    auto& r = Rig::get();
     auto& p = r.processor;
     const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("input.vkcustomscale");
     vkbfuzz::writeFile (file, data, size);
@@ -54,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                                     ParamDefinitionTable::customKeyIndex (k + 1), k % 2 == 0 ? 0.5f : 0.25f);
 
     r.messages.shown.clear();
-    const bool loaded = r.files.loadFile (file);
+    const bool loaded = r.service.loadFile (file);
 
     for (int k = 0; k < VkCustomScaleFiles::numKeys; ++k)
     {

@@ -6,41 +6,28 @@
 // one became the current preset, and what the processor then saves as a
 // preset loads back to the same bytes.
 
+#include "EditorFileRig.h"
 #include "FuzzSupport.h"
 #include "ProcessorInvariants.h"
 
 #include "editor/VkPresetFileActions.h"
 #include "processor/VkUserFiles.h"
-#include "support/RecordingMessages.h"
-#include "support/ScriptedFileDialogs.h"
 
 namespace
 {
-struct Rig
-{
-    VkbrindleAudioProcessor processor;
-    ScriptedFileDialogs dialogs;
-    RecordingMessages messages;
-    VkPresetFileActions actions { processor, dialogs, messages };
-};
-
-Rig& rig()
-{
-    static auto* r = new Rig();
-    return *r;
-}
+using Rig = vkbfuzz::EditorFileRig<VkPresetFileActions>;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     vkbfuzz::initialise();
-    rig();
+    Rig::get();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& r = rig();
+    auto& r = Rig::get();
     auto& p = r.processor;
     const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("input.vkpreset");
     vkbfuzz::writeFile (file, data, size);
@@ -50,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     p.curPresetPath = unloaded;
     r.messages.shown.clear();
 
-    const bool loaded = r.actions.loadPreset (file.getFullPathName());
+    const bool loaded = r.service.loadPreset (file.getFullPathName());
     vkbfuzz::checkParameters (p);
 
     if (! loaded)
@@ -69,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     p.curPresetPath = saved.getFullPathName();
     vkbfuzz::require (VkUserFiles::writeDocument (p.getStateXml(), saved), "the state can be saved");
     const auto bytes = saved.loadFileAsString();
-    vkbfuzz::require (r.actions.loadPreset (saved.getFullPathName()), "a saved preset loads");
+    vkbfuzz::require (r.service.loadPreset (saved.getFullPathName()), "a saved preset loads");
     vkbfuzz::require (VkUserFiles::writeDocument (p.getStateXml(), saved), "the state can be saved again");
     vkbfuzz::require (saved.loadFileAsString() == bytes, "a saved preset reads back to the same bytes");
     return 0;
