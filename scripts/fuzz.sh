@@ -31,7 +31,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 failed=0
 passed=0
-for reader in state_chunk settings_file midi_table; do
+for reader in state_chunk settings_file midi_table preset_file custom_scale_file; do
     scratch=$(mktemp -d)
     log="$build/$reader.log"
     dict="fuzz/xml_file.dict"

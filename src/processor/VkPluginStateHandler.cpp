@@ -190,18 +190,45 @@ void VkPluginStateHandler::saveMidiSettings()
     VkUserFiles::writeDocument (*root, file);
 }
 
-void VkPluginStateHandler::writeNewDocument (NewDocumentKind kind)
+void VkPluginStateHandler::savePresetLocation (const juce::String& folder)
 {
-    const auto defaultFolder = VkUserFiles::getDefaultPresetFolder().getFullPathName();
+    const auto file = VkUserFiles::getSettingsFile();
+    auto root = VkUserFiles::readDocument (file);
+
+    if (root == nullptr)
+    {
+        writeNewDocument (NewDocumentKind::savePresetLocation, folder);
+        return;
+    }
+
+    root->setAttribute (presetLocationAttr, folder);
+    VkUserFiles::writeDocument (*root, file);
+    presetLocation = folder;
+}
+
+void VkPluginStateHandler::writeNewDocument (NewDocumentKind kind, const juce::String& presetFolder)
+{
+    const auto folder = presetFolder.isNotEmpty() ? presetFolder
+                                                  : VkUserFiles::getDefaultPresetFolder().getFullPathName();
 
     juce::XmlElement root (settingsTag);
-    root.setAttribute (presetLocationAttr, defaultFolder);
+    root.setAttribute (presetLocationAttr, folder);
     root.setAttribute (windowWidthAttr, defaultWindowWidth);
     root.setAttribute (windowHeightAttr, defaultWindowHeight);
-    root.setAttribute (transposerNoteAttr, transposerNote.load());
+
+    if (kind != NewDocumentKind::savePresetLocation)
+        root.setAttribute (transposerNoteAttr, transposerNote.load());
 
     switch (kind)
     {
+        case NewDocumentKind::savePresetLocation:
+            root.setAttribute (skinColourAttr, skinColour);
+            root.setAttribute (baseMidiNoteAttr, baseMidiNote.load());
+            root.setAttribute (transposerNoteAttr, transposerNote.load());
+            for (int k = 0; k < numRetriggerNotes; ++k)
+                root.setAttribute (retriggerNoteAttrs[k], retriggerNotes[(size_t) k].load());
+            break;
+
         case NewDocumentKind::loadSettings:
             root.setAttribute (skinColourAttr, skinColour);
             for (const auto& attr : retriggerNoteAttrs)
@@ -229,5 +256,5 @@ void VkPluginStateHandler::writeNewDocument (NewDocumentKind kind)
     const auto file = VkUserFiles::getSettingsFile();
     VkUserFiles::keepDamagedCopy (file);
     VkUserFiles::writeDocument (root, file);
-    presetLocation = defaultFolder;
+    presetLocation = folder;
 }

@@ -55,6 +55,12 @@ public:
         skinColour into the settings file. */
     void saveMidiSettings();
 
+    /** Writes a newly chosen preset folder into the settings file, leaving
+        every other attribute as it was, and makes it the preset folder. A
+        missing or damaged file is replaced by a new document that holds the
+        chosen folder and the current settings. */
+    void savePresetLocation (const juce::String& folder);
+
     /** The current preset's name: what getProgramName answers and the state
         document stores. Any thread but the audio thread. */
     juce::String getPresetName() const;
@@ -81,6 +87,7 @@ public:
         and only for showing it; a new name goes through setPresetName. */
     juce::Value presetName { juce::var ("Preset") };
     juce::Value presetLocation { juce::var (juce::String()) };
+    juce::String lastSaveFolder;   // editor, message thread: folder of the last "Save as...", kept in no file
     int skinColour = 0;
     const int defaultWindowWidth = 1126;
     const int defaultWindowHeight = 684;
@@ -97,11 +104,12 @@ public:
     std::atomic<bool> firstStateLoad { true };
 
 private:
-    enum class NewDocumentKind { loadSettings, saveWindowSize, saveMidiSettings };
+    enum class NewDocumentKind { loadSettings, saveWindowSize, saveMidiSettings, savePresetLocation };
 
     /** Writes a new document in the attribute order of the operation that
-        found the file missing, then points presetLocation at the default folder. */
-    void writeNewDocument (NewDocumentKind kind);
+        found the file missing, then points presetLocation at its folder: the
+        default one, or the one being saved. */
+    void writeNewDocument (NewDocumentKind kind, const juce::String& presetFolder = {});
 
     mutable std::mutex presetLock;
     juce::String currentPresetName { "Preset" };   // guarded by presetLock

@@ -326,7 +326,7 @@ bool VkStateDocument::isSafePresetOverwriteTarget (const juce::String& path)
 
     const auto file = juce::File (path);
 
-    if (! file.getFileName().endsWith (presetExtension) || file.getFileName().length() <= (int) std::strlen (presetExtension))
+    if (! file.getFileName().endsWithIgnoreCase (presetExtension) || file.getFileName().length() <= (int) std::strlen (presetExtension))
         return false;
 
     // lstat, so a link named like a preset does not lead somewhere else.

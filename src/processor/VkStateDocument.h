@@ -96,7 +96,7 @@ public:
         curPresetPath comes from a document, and a project file may have been
         crafted to name any file, so only an absolute path to an existing
         regular file (not a link, folder or device) whose name ends in
-        ".vkpreset" qualifies; otherwise the editor asks for a file instead. */
+        ".vkpreset", in any letter case, qualifies; otherwise the editor asks for a file instead. */
     static bool isSafePresetOverwriteTarget (const juce::String& path);
 
     /** An element's attributes by name. */

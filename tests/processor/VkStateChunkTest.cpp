@@ -147,6 +147,7 @@ TEST (VkStateChunk, OnlyAnExistingRegularPresetFileMayBeSavedOver)
     const auto preset = folder.getChildFile ("Song.vkpreset");
     ASSERT_TRUE (preset.replaceWithText ("<VKBRINDLE/>"));
     ASSERT_TRUE (folder.getChildFile ("notes.txt").replaceWithText ("x"));
+    ASSERT_TRUE (folder.getChildFile ("Lead.VkPreset").replaceWithText ("<VKBRINDLE/>"));
     ASSERT_TRUE (folder.getChildFile ("Folder.vkpreset").createDirectory().wasOk());
     ASSERT_TRUE (folder.getChildFile (".vkpreset").replaceWithText ("x"));
     ASSERT_TRUE (preset.createSymbolicLink (folder.getChildFile ("Link.vkpreset"), true));
@@ -159,6 +160,7 @@ TEST (VkStateChunk, OnlyAnExistingRegularPresetFileMayBeSavedOver)
         { folder.getChildFile ("notes.txt").getFullPathName(), false },
         { preset.getFullPathName() + ".txt", false },
         { folder.getChildFile ("Song.VKPRESET").getFullPathName(), false },
+        { folder.getChildFile ("Lead.VkPreset").getFullPathName(), true },
         { folder.getChildFile ("Folder.vkpreset").getFullPathName(), false },
         { folder.getChildFile (".vkpreset").getFullPathName(), false },
         { folder.getChildFile ("Link.vkpreset").getFullPathName(), false },

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "EditorServicesRig.h"
+#include "editor/VkBrindle_PluginMenuPresetHandler.h"
+#include "editor/VkJuceFileDialogs.h"
+#include "editor/VkJuceMessages.h"
+#include "editor/VkPresetFileActions.h"
+#include "support/gui/OnScreenFixture.h"
+
+namespace
+{
+class DialogServicesOnScreen : public OnScreenFixture
+{
+protected:
+    void TearDown() override
+    {
+        // Whatever a failed test left open must not outlive it.
+        juce::PopupMenu::dismissAllActiveMenus();
+        while (auto* modal = juce::ModalComponentManager::getInstance()->getModalComponent (0))
+            modal->exitModalState (0);
+        pumpMessages (50);
+        OnScreenFixture::TearDown();
+    }
+
+    template <typename Type>
+    static Type* topModal()
+    {
+        return dynamic_cast<Type*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
+    }
+
+    template <typename Type>
+    static Type* findChild (juce::Component& parent, std::function<bool (Type&)> matches)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (auto* typed = dynamic_cast<Type*> (child); typed != nullptr && matches (*typed))
+                return typed;
+
+            if (auto* found = findChild<Type> (*child, matches))
+                return found;
+        }
+
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST_F (DialogServicesOnScreen, ThePresetMenuOpensBesideItsButton)
+{
+    TempFolder presets;
+    presets.write ("a.vkpreset");
+    presets.write ("b.vkpreset");
+
+    juce::Component window;
+    juce::TextButton button ("preset");
+    window.setSize (1252, 760);
+    window.addAndMakeVisible (button);
+    button.setBounds (500, 20, 200, 30);
+    showOnDesktop (window);
+
+    // Menus close at once while no window of the process has the keyboard
+    // focus; without a window manager nothing hands it out.
+    window.getPeer()->grabFocus();
+    pumpMessages (50);
+
+    VkBrindle_PluginMenuPresetHandler handler;
+    int result = -1;
+    handler.buildPresetMenu (presets.folder.getFullPathName())
+        .showMenuAsync (VkBrindle_PluginMenuPresetHandler::presetMenuOptions (button, 1252, 760),
+                        [&] (int chosen) { result = chosen; });
+    pumpMessages (200);
+
+    juce::Component* menuWindow = nullptr;
+    for (auto* child : window.getChildren())
+        if (child != &button && child->isVisible())
+            menuWindow = child;
+
+    ASSERT_NE (menuWindow, nullptr);
+    const auto menuBounds = menuWindow->getBounds();
+    EXPECT_GE (menuBounds.getWidth(), 225);
+    EXPECT_LE (std::abs (menuBounds.getY() - button.getBottom()), 10) << menuBounds.toString();
+    EXPECT_LE (std::abs (menuBounds.getX() - button.getX()), 10) << menuBounds.toString();
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    pumpMessages (100);
+    EXPECT_EQ (result, 0);
+}
+
+TEST_F (DialogServicesOnScreen, SaveAsThroughJucesOwnDialogWritesThePreset)
+{
+    EditorServicesRig rig;
+    VkJuceFileDialogs dialogs;
+    VkJuceMessages messages;
+    VkPresetFileActions actions (rig.processor, dialogs, messages);
+
+    actions.saveAs();
+    pumpMessages (200);
+    auto* box = topModal<juce::FileChooserDialogBox>();
+    ASSERT_NE (box, nullptr);
+    EXPECT_EQ (box->getName(), "save preset as...");
+
+    auto* browser = findChild<juce::FileBrowserComponent> (*box, [] (auto&) { return true; });
+    ASSERT_NE (browser, nullptr);
+    EXPECT_EQ (browser->getRoot(), rig.files.folder);
+    browser->setFileName ("Bass");
+
+    auto* save = findChild<juce::TextButton> (*box, [] (juce::TextButton& b) { return b.getButtonText() == "Save"; });
+    ASSERT_NE (save, nullptr);
+    save->triggerClick();
+    pumpMessages (200);
+
+    EXPECT_TRUE ((rig.files / "Bass.vkpreset").existsAsFile());
+    EXPECT_EQ (rig.processor.getPresetName(), "Bass");
+}
+
+TEST_F (DialogServicesOnScreen, ClosingTheOwnerWhileADialogIsOpenLeavesNothingToRun)
+{
+    EditorServicesRig rig;
+    auto dialogs = std::make_unique<VkJuceFileDialogs>();
+    VkJuceMessages messages;
+    auto actions = std::make_unique<VkPresetFileActions> (rig.processor, *dialogs, messages);
+
+    actions->saveAs();
+    pumpMessages (200);
+    ASSERT_NE (topModal<juce::FileChooserDialogBox>(), nullptr);
+
+    actions.reset();
+    dialogs.reset();
+    pumpMessages (200);
+
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_EQ (rig.processor.getCurPresetPath(), "");
+    EXPECT_TRUE (rig.files.folder.findChildFiles (juce::File::findFiles, true).isEmpty());
+}
+
+TEST_F (DialogServicesOnScreen, MessageBoxesShowTheirButtonsAndAnswer)
+{
+    VkJuceMessages messages;
+
+    messages.showMessage ({}, "Please set preset folder");
+    pumpMessages (100);
+    auto* alert = topModal<juce::AlertWindow>();
+    ASSERT_NE (alert, nullptr);
+    EXPECT_EQ (alert->getNumButtons(), 1);
+    alert->triggerButtonClick ("OK");
+    pumpMessages (100);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+
+    for (const auto* button : { "OK", "Cancel" })
+    {
+        int answer = -1;
+        messages.askOkCancel ({}, "Replace it?", [&] (bool ok) { answer = ok ? 1 : 0; });
+        pumpMessages (100);
+        alert = topModal<juce::AlertWindow>();
+        ASSERT_NE (alert, nullptr);
+        EXPECT_EQ (alert->getNumButtons(), 2);
+        alert->triggerButtonClick (button);
+        pumpMessages (100);
+        EXPECT_EQ (answer, juce::String (button) == "OK" ? 1 : 0) << button;
+    }
+}
