@@ -96,6 +96,9 @@ TEST (SettingsHandoverThreaded, ReaderSeesOnlyWholeValuesAndNoChangeIsLost)
     {
         for (std::uint32_t n = 0; n < changes; ++n)
         {
+            // Counted before staging: a reader that takes this block at once
+            // has then already moved past it, and the wait below ends.
+            const auto seen = readerTakes.load();
             const std::uint32_t id = 1 + n % 2;
             handover.update ([id] (Block& b)
             {
@@ -108,7 +111,7 @@ TEST (SettingsHandoverThreaded, ReaderSeesOnlyWholeValuesAndNoChangeIsLost)
             // Now and then the writer waits for the reader to take what it
             // staged, so the two really overlap however they are scheduled.
             if (n % 1000 == 999)
-                for (const auto seen = readerTakes.load(); readerTakes.load() == seen;)
+                while (readerTakes.load() == seen)
                     std::this_thread::yield();
         }
         writerDone = true;
