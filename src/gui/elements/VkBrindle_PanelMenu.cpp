@@ -1,5 +1,7 @@
 #include "gui/elements/VkBrindle_PanelMenu.h"
 
+#include "gui/elements/PanelColours.h"
+
 #include "lookandfeel/LookHelpers.h"
 
 VkBrindle_PanelMenu::VkBrindle_PanelMenu (juce::AudioProcessorValueTreeState& state, const juce::String& captionText,
@@ -83,8 +85,5 @@ void VkBrindle_PanelMenu::resized()
 
 void VkBrindle_PanelMenu::applyColours()
 {
-    menu.setColour (juce::ComboBox::backgroundColourId, juce::Colour (palette[22]));
-    menu.setColour (juce::ComboBox::buttonColourId, juce::Colour (palette[23]));
-    menu.setColour (juce::ComboBox::textColourId, juce::Colour (palette[24]));
-    menu.setColour (juce::ComboBox::outlineColourId, juce::Colour (palette[25]));
+    PanelColours::menu (menu, palette);
 }

@@ -1,5 +1,7 @@
 #include "gui/panels/PanelMenuLook.h"
 
+#include "gui/elements/PanelColours.h"
+
 namespace PanelMenuLook
 {
 void setUp (juce::ComboBox& menu, juce::LookAndFeel& look)
@@ -11,10 +13,7 @@ void setUp (juce::ComboBox& menu, juce::LookAndFeel& look)
 
 void colour (juce::ComboBox& menu, const PaletteTable::Palette& palette)
 {
-    menu.setColour (juce::ComboBox::backgroundColourId, juce::Colour (palette[22]));
-    menu.setColour (juce::ComboBox::buttonColourId, juce::Colour (palette[23]));
-    menu.setColour (juce::ComboBox::textColourId, juce::Colour (palette[24]));
-    menu.setColour (juce::ComboBox::outlineColourId, juce::Colour (palette[25]));
+    PanelColours::menu (menu, palette);
 }
 
 void addNoteNames (juce::ComboBox& menu)
