@@ -15,11 +15,11 @@ VkBrindle_KnobWithParamLabelUnit::VkBrindle_KnobWithParamLabelUnit (juce::AudioP
 
     knobAttachment = std::make_unique<SliderBinding> (state, parameterId, knob);
 
-    caption.setName (captionText);
-    caption.setText (captionText, juce::dontSendNotification);
-    caption.setLookAndFeel (&VkBrindle_CLAF_FlatDispLabel);
-    caption.setInterceptsMouseClicks (false, false);
-    addAndMakeVisible (caption);
+    captionLabel.setName (captionText);
+    captionLabel.setText (captionText, juce::dontSendNotification);
+    captionLabel.setLookAndFeel (&VkBrindle_CLAF_FlatDispLabel);
+    captionLabel.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (captionLabel);
 
     setOpaque (true);
 }
@@ -27,7 +27,7 @@ VkBrindle_KnobWithParamLabelUnit::VkBrindle_KnobWithParamLabelUnit (juce::AudioP
 VkBrindle_KnobWithParamLabelUnit::~VkBrindle_KnobWithParamLabelUnit()
 {
     stopTimer();
-    caption.setLookAndFeel (nullptr);
+    captionLabel.setLookAndFeel (nullptr);
     knobAttachment.reset();
     knob.setLookAndFeel (nullptr);
 }
@@ -49,8 +49,8 @@ void VkBrindle_KnobWithParamLabelUnit::resized()
     knob.setBounds (knobMargin, (int) (0.07f * (float) h), knobSize, knobSize);
 
     const auto captionMargin = (int) (0.12f * (float) w);
-    caption.setBounds (captionMargin, knob.getBottom() + juce::roundToInt (0.06f * (float) h),
-                       juce::jmax (0, w - 2 * captionMargin), juce::roundToInt (0.173f * (float) h));
+    captionLabel.setBounds (captionMargin, knob.getBottom() + juce::roundToInt (0.06f * (float) h),
+                            juce::jmax (0, w - 2 * captionMargin), juce::roundToInt (0.173f * (float) h));
 }
 
 void VkBrindle_KnobWithParamLabelUnit::applyColours()

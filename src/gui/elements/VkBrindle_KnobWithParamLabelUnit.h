@@ -27,7 +27,7 @@ public:
 
     juce::Slider knob;
     std::unique_ptr<SliderBinding> knobAttachment;
-    juce::Label caption;
+    juce::Label captionLabel;
 
 private:
     void setKnobColours();

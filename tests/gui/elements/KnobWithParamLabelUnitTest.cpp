@@ -31,7 +31,7 @@ TEST_F (LfoKnobTile, KnobSquareAboveItsCaption)
         SCOPED_TRACE (juce::String (c.w) + "x" + juce::String (c.h));
         tile.setSize (c.w, c.h);
         EXPECT_EQ (tile.knob.getBounds(), c.knob);
-        EXPECT_EQ (tile.caption.getBounds(), c.caption);
+        EXPECT_EQ (tile.captionLabel.getBounds(), c.caption);
     }
 }
 
@@ -51,9 +51,9 @@ TEST_F (LfoKnobTile, KnobIsBoundNamedAfterItsCaption)
         auto* knob = ComponentSearch::findAs<juce::Slider> (tile, c.id);
         ASSERT_EQ (knob, &tile.knob);
         EXPECT_EQ (knob->getName(), c.caption);
-        EXPECT_EQ (tile.caption.getText(), c.caption);
+        EXPECT_EQ (tile.captionLabel.getText(), c.caption);
         bool takesClicks = true, childrenTakeClicks = true;
-        tile.caption.getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
+        tile.captionLabel.getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
         EXPECT_FALSE (takesClicks);
         EXPECT_FALSE (childrenTakeClicks);
 
