@@ -117,25 +117,24 @@ TEST_F (LfoUnit, DarkFrameChevronAndBackground)
     const auto ink = PixelProbe::inkBox (image, gap, background);
     EXPECT_FALSE (ink.isEmpty());
     EXPECT_TRUE (juce::Rectangle<int> (341, 22, 33, 56).contains (ink)) << ink.toString();
-    EXPECT_TRUE (ink.contains (ImageCompare::boxOfColour (image.getClippedImage (gap), juce::Colour (words[6]))
-                                   .translated (gap.getX(), 0)));
+    const auto solid = ImageCompare::boxOfColour (image.getClippedImage (gap), juce::Colour (words[6]));
+    EXPECT_FALSE (solid.isEmpty()) << "drawn in word 6";
+    EXPECT_TRUE (ink.contains (solid.translated (gap.getX(), 0)));
     EXPECT_GT (PixelProbe::inkCount (image, gap, background), 150) << "a thick chevron, not a hairline";
 
-    const auto reference = OffscreenRender::call (620, 100, [&] (juce::Graphics& g) {
-        g.fillAll (background);
-        g.setColour (juce::Colour (words[6]));
-        g.setFont (LookHelpers::fontFor ("Arrows3", 32.0f, true));
-        g.drawFittedText ("W", { 341, 22, 33, 56 }, juce::Justification::centred, 1, 0.5f);
-    });
+    const auto chevronIn = [&] (const char* typeface) {
+        return OffscreenRender::call (620, 100, [&] (juce::Graphics& g) {
+            g.fillAll (background);
+            g.setColour (juce::Colour (words[6]));
+            g.setFont (LookHelpers::fontFor (typeface, 32.0f, true));
+            g.drawFittedText ("W", { 341, 22, 33, 56 }, juce::Justification::centred, 1, 0.5f);
+        });
+    };
+    const auto reference = chevronIn ("Arrows3");
     EXPECT_EQ (ImageCompare::differenceCount (image, reference, gap), 0);
 
     // The drawn symbol face, not a letter of the default face.
-    const auto letter = OffscreenRender::call (620, 100, [&] (juce::Graphics& g) {
-        g.fillAll (background);
-        g.setColour (juce::Colour (words[6]));
-        g.setFont (LookHelpers::fontFor ("Robot Bold", 32.0f, true));
-        g.drawFittedText ("W", { 341, 22, 33, 56 }, juce::Justification::centred, 1, 0.5f);
-    });
+    const auto letter = chevronIn ("Robot Bold");
     EXPECT_GT (ImageCompare::differenceCount (letter, reference, gap), 0);
 }
 
