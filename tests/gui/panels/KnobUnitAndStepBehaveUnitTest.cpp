@@ -340,6 +340,10 @@ TEST_F (StepColumn, GalleryInEverySkinWithEachOctaveAndBothToggleStates)
     VKBrindle_CustomLookAndFeel fonts;
     ScopedDefaultLook installed { fonts };
     GallerySheet sheet ("row1_step_column", 5, 2);
+
+    // Columns are about 62 pixels wide at the design width: shown 50 wide,
+    // the octave selector shrinks with the editor as it would there.
+    guiWidth = 1252.0 * 50.0 / 62.0;
     const struct { bool tie, mute; } toggles[] = { { true, false }, { false, true }, { true, true }, { false, false }, { true, true } };
 
     for (int skin = 0; skin < PaletteTable::numSkins; ++skin)
