@@ -52,6 +52,8 @@ VkBrindle_CustomScalePanel::VkBrindle_CustomScalePanel (juce::AudioProcessorValu
 
 VkBrindle_CustomScalePanel::~VkBrindle_CustomScalePanel()
 {
+    stopTimer();
+
     for (auto& attachment : keyAttachments)
         attachment.reset();
 
