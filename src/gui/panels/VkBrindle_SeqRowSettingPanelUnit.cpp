@@ -173,6 +173,11 @@ void VkBrindle_SeqRowSettingPanelUnit::paint (juce::Graphics& g)
 
 void VkBrindle_SeqRowSettingPanelUnit::resized()
 {
+    const auto w = getWidth();
+    const auto h = getHeight();
+    titleLabel.setBounds (inset (getLocalBounds(), scaled (w, isRowOne() ? 0.01f : 0.021f),
+                                 scaled (w, isRowOne() ? 0.898f : 0.87f), scaled (h, 0.03f), scaled (h, 0.74f)));
+
     if (isRowOne())
         layoutRowOne();
     else
@@ -183,10 +188,6 @@ void VkBrindle_SeqRowSettingPanelUnit::layoutRowOne()
 {
     const auto w = getWidth();
     const auto h = getHeight();
-
-    titleLabel.setBounds (inset (getLocalBounds(), scaled (w, 0.01f), scaled (w, 0.898f), scaled (h, 0.03f),
-                                 scaled (h, 0.74f)));
-
     const auto knobSize = scaled (w, 0.103f);
     const auto pitch = knobSize + scaled (w, 0.028f);
     const auto x0 = scaled (w, 0.11f);
@@ -237,10 +238,6 @@ void VkBrindle_SeqRowSettingPanelUnit::layoutValueRow()
 {
     const auto w = getWidth();
     const auto h = getHeight();
-
-    titleLabel.setBounds (inset (getLocalBounds(), scaled (w, 0.021f), scaled (w, 0.87f), scaled (h, 0.03f),
-                                 scaled (h, 0.74f)));
-
     const auto knobSize = scaled (w, 0.12f);
     const auto knobY = scaled (h, 0.31f);
     const auto minimumX = scaled (w, 0.308f);
