@@ -78,6 +78,13 @@ void VkBrindle_SeqRowSettingPanelUnit::buildRowOne (juce::AudioProcessorValueTre
     transposeKnob = std::make_unique<SnapKnobTp> ("tp");
     addKnob (*transposeKnob, VkBrindle_CLAF_LfoDepthKnob, state, "brindle_row1_tp");
 
+    // An endless drag wraps just short of the top and the whole-number snap
+    // rounds down, so these three could never reach 4 octaves or +12 semitones,
+    // and one more pixel would throw the value from the top to the bottom.
+    for (auto* wholeNumberKnob : std::initializer_list<juce::Slider*> { knobRangeKnob.get(), globalOctaveKnob.get(),
+                                                                        transposeKnob.get() })
+        wholeNumberKnob->setRotaryParameters (arcStart, arcEnd, true);
+
     swingKnob.setName ("swing");
     addKnob (swingKnob, VkBrindle_CLAF_FlatNormalKnob, state, "brindle_swing_amount");
 

@@ -108,16 +108,19 @@ TEST_F (RowSettingUnit, DraggingTheWholeNumberKnobsMovesInWholeSteps)
             seen.insert ((int) std::round (v));
         };
 
-        // Up, then down, a whole turn each way (the knob does not stop at its
-        // ends), in steps smaller than one value.
+        // Up past the top, then down past the bottom, in steps smaller than one
+        // value: every whole number shows, and the ends hold instead of
+        // wrapping round to the other end.
         mouse.press (centre);
-        for (float dy = 0.0f; dy >= -260.0f; dy -= 5.0f)
+        for (float dy = 0.0f; dy >= -400.0f; dy -= 5.0f)
             dragTo (dy);
-        for (float dy = -260.0f; dy <= 260.0f; dy += 5.0f)
+        EXPECT_NEAR (rig.value (id), (float) top, 1.0e-4f) << id << " held at the top";
+        for (float dy = -400.0f; dy <= 400.0f; dy += 5.0f)
             dragTo (dy);
+        EXPECT_NEAR (rig.value (id), 0.0f, 1.0e-4f) << id << " held at the bottom";
         mouse.release();
 
-        for (int n = 0; n < top; ++n)
+        for (int n = 0; n <= top; ++n)
             EXPECT_EQ (seen.count (n), 1u) << id << " never showed " << n;
     }
 
