@@ -3,8 +3,8 @@
 #include <set>
 
 #include "gui/elements/ButtonListenerRecorder.h"
-#include "gui/panels/ComponentTree.h"
 #include "gui/panels/VkBrindle_GeneralRowPanel.h"
+#include "gui/panels/RowPanelChecks.h"
 #include "lookandfeel/LookHelpers.h"
 #include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
 #include "support/gui/BoundControlTest.h"
@@ -90,11 +90,7 @@ TEST_F (GeneralRowPanel, PaintsTheLinesAndTheCaptionOfItsRow)
         const auto image = OffscreenRender::component (*panel, c.w, c.h);
         const juce::Colour background (p[1]), line (p[5]);
 
-        EXPECT_TRUE (PixelProbe::allMatch (image, { c.lineX, 0, 1, c.h }, line));
-        EXPECT_TRUE (PixelProbe::allMatch (image, { 0, c.lineY, c.lineX, 1 }, line));
-        EXPECT_TRUE (PixelProbe::allMatch (image, { c.lineX + 1, c.lineY, 2, 1 }, background)) << "line ends at x";
-        EXPECT_TRUE (PixelProbe::allMatch (image, { 0, c.lineY - 1, 10, 1 }, background));
-        EXPECT_TRUE (PixelProbe::allMatch (image, { 0, c.lineY + 1, 3, 1 }, background));
+        EXPECT_TRUE (RowPanelChecks::linesAt (image, c.lineX, c.lineY, c.h, line, background));
 
         // Left of the set-all buttons the caption is all there is.
         const ExpectedText caption { "SEQ" + juce::String (c.row),
@@ -127,12 +123,7 @@ TEST_F (GeneralRowPanel, ItsButtonsReportTheRowsIdsAndOnlyThose)
 
     // Every button in the tree, the row knobs' switches and lights among them:
     // each action button is heard once, nothing else is.
-    for (auto* b : ComponentTree::allBelow<juce::Button> (*panel))
-    {
-        HeadlessMouse mouse (*b);
-        mouse.press ({ 1.0f, 1.0f });
-        mouse.release();
-    }
+    RowPanelChecks::clickEveryButton (*panel);
 
     const std::set<juce::String> heard (editor.heard.begin(), editor.heard.end());
     EXPECT_EQ (heard, expected);
@@ -157,8 +148,7 @@ TEST_F (GeneralRowPanel, ASkinReachesEveryPanelAndElementInItsTree)
     {
         panel->setColourTheme (skin);
 
-        for (auto* node : tree)
-            EXPECT_EQ (node->colourThemeId, 3000 + skin) << typeid (*node).name();
+        EXPECT_TRUE (RowPanelChecks::allSkinned (*panel, skin));
 
         EXPECT_EQ (panel->rndRstButtonsPanel->rndRstButtons[0].findColour (juce::TextButton::textColourOffId).getARGB(),
                    PaletteTable::skin (skin)[38]);

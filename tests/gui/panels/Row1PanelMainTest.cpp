@@ -4,8 +4,8 @@
 
 #include "gui/elements/ButtonListenerRecorder.h"
 #include "gui/elements/SliderListenerRecorder.h"
-#include "gui/panels/ComponentTree.h"
 #include "gui/panels/VkBrindle_Row1PanelMain.h"
+#include "gui/panels/RowPanelChecks.h"
 #include "lookandfeel/LookHelpers.h"
 #include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
 #include "support/gui/BoundControlTest.h"
@@ -106,11 +106,7 @@ TEST_F (Row1PanelMain, PaintsTheLinesAndTheCaption)
         const auto image = OffscreenRender::component (*panel, c.w, c.h);
         const juce::Colour background (p[1]), line (p[5]);
 
-        EXPECT_TRUE (PixelProbe::allMatch (image, { c.lineX, 0, 1, c.h }, line));
-        EXPECT_TRUE (PixelProbe::allMatch (image, { 0, c.lineY, c.lineX, 1 }, line));
-        EXPECT_TRUE (PixelProbe::allMatch (image, { c.lineX + 1, c.lineY, 2, 1 }, background)) << "line ends at x";
-        EXPECT_TRUE (PixelProbe::allMatch (image, { 0, c.lineY - 1, 4, 1 }, background));
-        EXPECT_TRUE (PixelProbe::allMatch (image, { 0, c.lineY + 1, 1, 1 }, background));
+        EXPECT_TRUE (RowPanelChecks::linesAt (image, c.lineX, c.lineY, c.h, line, background));
 
         const ExpectedText caption { "SEQ1", LookHelpers::fontFor ("Robot Bold", (float) c.fontHeight, true),
                                      c.captionBox, juce::Justification::left, 1, 0.5f, juce::Colour (p[26]) };
@@ -157,12 +153,7 @@ TEST_F (Row1PanelMain, EachListenerHearsOnlyTheControlsMeantForIt)
             expectedButtons.insert ("seqmode2_rndrststep_step" + juce::String (s) + ending);
 
     // Every button of the tree, the lane toggles, tie, mute and lights among them.
-    for (auto* b : ComponentTree::allBelow<juce::Button> (*panel))
-    {
-        HeadlessMouse mouse (*b);
-        mouse.press ({ 1.0f, 1.0f });
-        mouse.release();
-    }
+    RowPanelChecks::clickEveryButton (*panel);
 
     EXPECT_EQ (std::set<juce::String> (buttons.heard.begin(), buttons.heard.end()), expectedButtons);
     EXPECT_EQ (buttons.heard.size(), expectedButtons.size());
@@ -203,8 +194,7 @@ TEST_F (Row1PanelMain, ASkinReachesEveryPanelAndElementInItsTree)
         panel->setColourTheme (skin);
         const auto p = PaletteTable::skin (skin);
 
-        for (auto* node : tree)
-            EXPECT_EQ (node->colourThemeId, 3000 + skin) << typeid (*node).name();
+        EXPECT_TRUE (RowPanelChecks::allSkinned (*panel, skin));
 
         const auto& b = panel->reTrigButton;
         EXPECT_EQ (b.findColour (juce::TextButton::buttonOnColourId).getARGB(), p[15]);
