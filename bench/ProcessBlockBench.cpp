@@ -9,6 +9,7 @@
 // "floor_ratio" that time over the floor's, the floor measured in the same
 // run (the lowest of its repetitions, so the ratio errs on the high side).
 
+#include "BenchRuntime.h"
 #include "processor/VkbrindleAudioProcessor.h"
 #include "support/StubAudioProcessor.h"
 
@@ -23,35 +24,6 @@ namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr double tempo = 124.0;
-
-juce::ScopedJuceInitialiser_GUI* juceRuntime = nullptr;
-
-void shutDown()
-{
-    delete juceRuntime;
-    juceRuntime = nullptr;
-    juce::File (getenv ("HOME")).deleteRecursively();
-}
-
-/** The message manager and a temporary HOME, so that constructing the
-    processor neither needs a host nor touches the user's settings. */
-void setUp()
-{
-    if (juceRuntime != nullptr)
-        return;
-
-    const auto home = juce::File::createTempFile ("vkb-bench-home");
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-}
-
-/** JUCE's own statics come into being while the benchmarks run; registering
-    the shut-down after them makes it run before they are destroyed. */
-void shutDownAtExit()
-{
-    std::atexit (shutDown);
-}
 
 class PlayingHead : public juce::AudioPlayHead
 {
@@ -269,23 +241,23 @@ BENCHMARK (ProcessBlock_Floor_SixPhases);
 
 static void ProcessBlock_EmptyBaseline (benchmark::State& state)
 {
-    setUp();
+    BenchRuntime::start();
     {
         EmptyProcessor processor;
         runBlocks (state, processor);
     }
-    shutDownAtExit();
+    BenchRuntime::shutDownAtExit();
 }
 BENCHMARK (ProcessBlock_EmptyBaseline)->Arg (512)->Arg (32);
 
 static void ProcessBlock_AllRowsAt32ndsBothLfos (benchmark::State& state)
 {
-    setUp();
+    BenchRuntime::start();
     {
         VkbrindleAudioProcessor processor;
         activateEverything (processor);
         runBlocks (state, processor);
     }
-    shutDownAtExit();
+    BenchRuntime::shutDownAtExit();
 }
 BENCHMARK (ProcessBlock_AllRowsAt32ndsBothLfos)->Arg (512)->Arg (32);
