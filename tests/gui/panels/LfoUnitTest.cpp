@@ -3,6 +3,7 @@
 #include <set>
 
 #include "gui/elements/PaletteTable.h"
+#include "gui/panels/RepaintRecorder.h"
 #include "gui/panels/VkBrindle_LfoUnit.h"
 #include "lookandfeel/LookHelpers.h"
 #include "lookandfeel/VkBrindle_CLAF_Common.h"
@@ -25,20 +26,6 @@ void tick (VkBrindle_LfoUnit& unit)
     unit.timerCallback();
     unit.handleUpdateNowIfNeeded();
 }
-
-/** Counts the repaints that reach a component, its children's included,
-    without a window: installed as the component's cached image, which the
-    framework tells of every area to redraw. */
-class RepaintCounter : public juce::CachedComponentImage
-{
-public:
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { ++count; return true; }
-    bool invalidate (const juce::Rectangle<int>&) override { ++count; return true; }
-    void releaseResources() override {}
-
-    int count = 0;
-};
 
 TEST_F (LfoUnit, ChildrenAtTheirDesignPlaces)
 {
@@ -176,22 +163,23 @@ TEST_F (LfoUnit, TickWithoutChangeRepaintsNothing)
     unit.setVisible (true);
     tick (unit);
 
-    auto* counter = new RepaintCounter();
-    unit.setCachedComponentImage (counter);
-    counter->count = 0;   // installing it asks for one repaint
+    auto* recorder = new RepaintRecorder();
+    unit.setCachedComponentImage (recorder);
+    recorder->clear();   // installing it asks for one repaint
+    const auto repaints = [&] { return (int) recorder->areas.size() + recorder->wholeRepaints; };
 
     tick (unit);
     tick (unit);
-    EXPECT_EQ (counter->count, 0);
+    EXPECT_EQ (repaints(), 0);
 
     unit.rateSyncButton.setToggleState (true, juce::dontSendNotification);
-    counter->count = 0;
+    recorder->clear();
     tick (unit);
-    EXPECT_GT (counter->count, 0) << "a change repaints the rate knob";
+    EXPECT_GT (repaints(), 0) << "a change repaints the rate knob";
 
-    counter->count = 0;
+    recorder->clear();
     tick (unit);
-    EXPECT_EQ (counter->count, 0);
+    EXPECT_EQ (repaints(), 0);
 
     unit.setCachedComponentImage (nullptr);
 }
