@@ -35,6 +35,17 @@ protected:
                  juce::Justification::centred, 1, 0.5f, title };
     }
 
+    /** The header as painted before the title: grey with its faint line
+        (which runs through the title's box when the window is taller than wide). */
+    static juce::Image headerBackground (int w, int h)
+    {
+        return OffscreenRender::call (w, h, [&] (juce::Graphics& g) {
+            g.fillAll (header);
+            g.setColour (juce::Colour (0x25FFFFFFu));
+            g.fillRect (0, juce::roundToInt (0.057f * (float) h), w, 1);
+        });
+    }
+
     /** The header left of the undo button and above the line: the title's alone. */
     static R titleSurroundings (VkBrindle_GuiMain& main)
     {
@@ -65,7 +76,11 @@ TEST_F (GuiMainPaint, HeaderIsFixedGreyWithAFaintLineAndTheBodyIsTheDarkenedSkin
 
 TEST_F (GuiMainPaint, TitleIsDrawnFittedOnOneLineInItsBoxAtEverySize)
 {
-    for (auto [w, h] : { std::pair { 1252, 760 }, std::pair { 1126, 684 }, std::pair { 500, 304 } })
+    // Stored sizes off the aspect ratio: at 800 x 760 the title fits its box
+    // (99 x 37) only squeezed to about 0.64 of its width; at 500 x 600 not even
+    // at half width, so it is cut, still on one line.
+    for (auto [w, h] : { std::pair { 1252, 760 }, std::pair { 1126, 684 }, std::pair { 500, 304 },
+                         std::pair { 800, 760 }, std::pair { 500, 600 } })
     {
         auto main = buildAt (w, h);
         const auto image = render (*main);
@@ -74,7 +89,7 @@ TEST_F (GuiMainPaint, TitleIsDrawnFittedOnOneLineInItsBoxAtEverySize)
         const auto ink = PixelProbe::inkBox (image, titleSurroundings (*main), header);
         EXPECT_FALSE (ink.isEmpty()) << w;
         EXPECT_TRUE (expected.area.contains (ink)) << w << ": ink " << ink.toString();
-        EXPECT_TRUE (TextMatch::matches (image, expected, header)) << w;
+        EXPECT_TRUE (TextMatch::matches (image, expected, headerBackground (w, h))) << w;
     }
 }
 
