@@ -7,13 +7,13 @@
 #include "editor/VkBrindle_GuiMain.h"
 #include "support/gui/BoundControlTest.h"
 #include "support/gui/ComboReports.h"
+#include "support/gui/PluginRig.h"
 
-/** The main container built on the real processor exactly as the editor
-    builds it, with listeners that record what the editor would hear. The
-    listeners outlive every container a test builds. Message thread. */
-class GuiMainRig : public BoundControlTest
+/** Builds the main container on the real processor exactly as the editor
+    does, handing it listeners that record what the editor would hear. Keep
+    this alive longer than every container it builds. Message thread. */
+struct GuiMainListeners
 {
-protected:
     struct SliderReports : juce::Slider::Listener
     {
         void sliderValueChanged (juce::Slider* s) override { heard.emplace_back (s->getComponentID(), s->getValue()); }
@@ -26,7 +26,7 @@ protected:
         std::vector<juce::String> heard;
     };
 
-    std::unique_ptr<VkBrindle_GuiMain> build()
+    std::unique_ptr<VkBrindle_GuiMain> buildOn (PluginRig& rig)
     {
         auto& p = rig.processor();
         auto& engine = *p.engine;
@@ -38,6 +38,17 @@ protected:
             engine.seqUnit.customScaleOn, engine.seqUnit.customScaleRoot);
     }
 
+    SliderReports sliders;
+    ButtonReports buttons;
+    ComboReports combos;
+};
+
+/** Fixture for offscreen tests of the container. */
+class GuiMainRig : public BoundControlTest, protected GuiMainListeners
+{
+protected:
+    std::unique_ptr<VkBrindle_GuiMain> build() { return buildOn (rig); }
+
     /** Built, laid out at w x h and shown, as in the editor (what is hidden takes no clicks). */
     std::unique_ptr<VkBrindle_GuiMain> buildAt (int w, int h)
     {
@@ -46,8 +57,4 @@ protected:
         main->setVisible (true);
         return main;
     }
-
-    SliderReports sliders;
-    ButtonReports buttons;
-    ComboReports combos;
 };
