@@ -283,10 +283,21 @@ void VkBrindle_GuiMain::layOutFooter (int w, int h)
     pushButton.setBounds (pasteArrowLabel.getRight() + scaled (w, 0.005f), y2, boxW, h2);
 
     // Drawn in design pixels and scaled about the container's origin as one
-    // picture, by the width the panels were told.
+    // picture, by the width the panels were told. A container of no width
+    // shows nothing, and a scale of 0 would leave no way back to the
+    // selector's own coordinates.
     const auto scale = (float) (double) guiWidthValue.getValue() / referenceWidth;
-    snapshotSelector->setBounds (selectorX, selectorY, selectorW, selectorH);
-    snapshotSelector->setTransform (juce::AffineTransform::scale (scale));
+
+    if (scale > 0.0f)
+    {
+        snapshotSelector->setBounds (selectorX, selectorY, selectorW, selectorH);
+        snapshotSelector->setTransform (juce::AffineTransform::scale (scale));
+    }
+    else
+    {
+        snapshotSelector->setTransform ({});
+        snapshotSelector->setBounds ({});
+    }
 }
 
 //==============================================================================

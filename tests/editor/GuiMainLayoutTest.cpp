@@ -84,6 +84,10 @@ TEST_F (GuiMainLayout, NoChildGetsANegativeSizeEvenBelowTheSmallestWindow)
         EXPECT_GE (VkBrindle_GuiMain::titleArea (w, h).getWidth(), 0);
         EXPECT_GE (VkBrindle_GuiMain::titleArea (w, h).getHeight(), 0);
     }
+
+    // From no width at all back to a real size: the selector scales again.
+    main->setSize (626, 380);
+    EXPECT_EQ (main->snapshotSelector->getBoundsInParent().getPosition(), juce::Point<int> (143, 365));
 }
 
 TEST_F (GuiMainLayout, TitleBoxFollowsTheWindow)
