@@ -29,7 +29,10 @@ target_compile_definitions(vkb_test_support PUBLIC VKB_FIXTURES_DIR="${CMAKE_SOU
 pkg_check_modules(VKB_X11 REQUIRED IMPORTED_TARGET x11)
 file(GLOB VKB_GUI_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/gui/*.cpp)
 add_library(vkb_gui_test_support STATIC ${VKB_GUI_TEST_SUPPORT_SOURCES})
-target_link_libraries(vkb_gui_test_support PUBLIC vkb_test_support vkbrindle_gui PRIVATE PkgConfig::VKB_X11)
+# vkb_juce once more after the drawn library: the linker takes from a static
+# library only what earlier ones asked for, and panels reach framework code
+# (the keyboards) that no test names itself.
+target_link_libraries(vkb_gui_test_support PUBLIC vkb_test_support vkbrindle_gui vkb_juce PRIVATE PkgConfig::VKB_X11)
 target_compile_options(vkb_gui_test_support PRIVATE -Wall -Wextra -Wno-unused-parameter)
 target_compile_definitions(vkb_gui_test_support PUBLIC VKB_GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery")
 set(VKB_GUI_TEST_AREAS lookandfeel gui editor)
