@@ -58,7 +58,17 @@ VkBrindle_GuiMain::VkBrindle_GuiMain (juce::AudioProcessorValueTreeState& state,
                                       juce::Value customScaleRoot)
     : versionText (versionTextToShow), guiWidthValue (juce::var (1252.0))
 {
-    buildHeader (state, buttonListener, presetName);
+    presetNameLabel.getTextValue().referTo (presetName);
+    buildPanicMuteAndLearn (state, buttonListener);
+
+    // Below the header, under the footer controls.
+    modePanel = std::make_unique<VkBrindle_ModePanel_Brindle> (
+        state, sliderListener, buttonListener, comboListener, selectedTabIndex, knobRangeOctaves, transposerNote,
+        retriggerNotes, baseMidiNote, guiWidthValue, row1StepValue, row2StepValue, row3StepValue, row1RootValue,
+        row1ScaleValue, customScaleOn, customScaleRoot);
+    addAndMakeVisible (*modePanel);
+
+    buildHeaderRow (buttonListener);
     buildFooter (state, buttonListener, comboListener);
 
     setOpaque (true);
@@ -71,11 +81,9 @@ VkBrindle_GuiMain::~VkBrindle_GuiMain()
     modePanel.reset();
 }
 
-void VkBrindle_GuiMain::buildHeader (juce::AudioProcessorValueTreeState& state,
-                                     juce::Button::Listener* buttonListener, juce::Value presetName)
+void VkBrindle_GuiMain::buildPanicMuteAndLearn (juce::AudioProcessorValueTreeState& state,
+                                                juce::Button::Listener* buttonListener)
 {
-    presetNameLabel.getTextValue().referTo (presetName);
-
     VkCLAF_MidiPanicButton.setColour (juce::TextButton::buttonColourId, juce::Colour (panicButtonColour));
     VkCLAF_MidiPanicButton.setColour (juce::TextButton::buttonOnColourId, juce::Colour (panicButtonOnColour));
     VkCLAF_MidiPanicButton.setColour (juce::TextButton::textColourOffId, juce::Colour (panicTextOffColour));
@@ -93,11 +101,10 @@ void VkBrindle_GuiMain::buildHeader (juce::AudioProcessorValueTreeState& state,
     setUpHeaderButton (midiLearnButton, "Midi Learn", "midilearn", {}, VkCLAF_MidiMuteButton, buttonListener);
     midiLearnButton.setClickingTogglesState (true);
     addAndMakeVisible (midiLearnButton);
+}
 
-    // The mode page's place: below the header, under the footer controls.
-    modePanel = std::make_unique<juce::Component>();
-    addAndMakeVisible (*modePanel);
-
+void VkBrindle_GuiMain::buildHeaderRow (juce::Button::Listener* buttonListener)
+{
     const juce::String menuButtons ("Menu Buttons");
     setUpHeaderButton (pluginMenuButton, "Menu", "plugin_menu", menuButtons, VkBrindle_CLAF_MenuButton,
                        buttonListener);
@@ -333,8 +340,7 @@ void VkBrindle_GuiMain::applyColours()
 {
     const int skin = skinNumber();
 
-    if (auto* page = dynamic_cast<VkBrindle_GuiCommon*> (modePanel.get()))
-        page->setColourTheme (skin);
+    modePanel->setColourTheme (skin);
 
     snapshotSelector->setColourTheme (skin);
 

@@ -9,6 +9,7 @@
 #include "gui/elements/ButtonBinding.h"
 #include "gui/elements/VkBrindle_GuiCommon.h"
 #include "gui/elements/VkBrindle_SnapshotButton.h"
+#include "gui/panels/VkBrindle_ModePanel_Brindle.h"
 
 /** The editor window's one full-size child: the header (painted title,
     version, plug-in menu, preset name and browsing, undo and redo, mute, MIDI
@@ -33,7 +34,7 @@
 class VkBrindle_GuiMain : public VkBrindle_GuiCommon
 {
 public:
-    using RetriggerNotes = std::array<std::atomic<int>, 3>;
+    using RetriggerNotes = MidiReTriggerPanel::StoredNotes;
 
     /** The pointers and the re-trigger notes point into the processor, which
         outlives the editor; the Values are copies sharing the processor's and
@@ -73,8 +74,8 @@ public:
     void setUndoButtonEnabled (bool enabled);
     void setRedoButtonEnabled (bool enabled);
 
-    /** The settings tabs' page; owned, and released before everything else. */
-    std::unique_ptr<juce::Component> modePanel;
+    /** Rows and settings tabs below the header; released before everything else. */
+    std::unique_ptr<VkBrindle_ModePanel_Brindle> modePanel;
 
     juce::String versionText;
     juce::Label companyLabel;
@@ -107,8 +108,8 @@ public:
     static constexpr int selectorX = 286, selectorY = 730, selectorW = 249, selectorH = 22;
 
 private:
-    void buildHeader (juce::AudioProcessorValueTreeState& state, juce::Button::Listener* buttonListener,
-                      juce::Value presetName);
+    void buildPanicMuteAndLearn (juce::AudioProcessorValueTreeState& state, juce::Button::Listener* buttonListener);
+    void buildHeaderRow (juce::Button::Listener* buttonListener);
     void buildFooter (juce::AudioProcessorValueTreeState& state, juce::Button::Listener* buttonListener,
                       juce::ComboBox::Listener* comboListener);
     void setUpCaption (juce::Label& caption, const juce::String& text);

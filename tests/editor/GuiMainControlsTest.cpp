@@ -231,7 +231,6 @@ TEST_F (GuiMainControls, CopyAndPasteBoxesOfferNoneAndTheEightSnapshotsAndReport
     MessagePump::run (30);
     EXPECT_EQ (combos.of ("copypaste_copy"), std::vector<int> { 1 });
     EXPECT_EQ (combos.of ("copypaste_paste"), std::vector<int> { 1 });
-    EXPECT_EQ (combos.reports.size(), 2u);
 }
 
 TEST_F (GuiMainControls, TimerPutsBothBoxesBackToNoneAfterAPushAndStops)

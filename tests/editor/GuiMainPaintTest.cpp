@@ -171,24 +171,9 @@ TEST_F (GuiMainPaint, CaptionsAreGreyUntilTheFirstSkin)
     }
 }
 
-TEST_F (GuiMainPaint, GalleryEverySkinAtTheThreeReferenceSizes)
+TEST_F (GuiMainPaint, GalleryHeaderAndFooterStripsCloseUp)
 {
-    for (auto [w, h] : { std::pair { 1252, 760 }, std::pair { 1126, 684 }, std::pair { 500, 304 } })
-    {
-        GallerySheet sheet ("main-container-" + juce::String (w) + "x" + juce::String (h), 1);
-        auto main = buildAt (w, h);
-        MessagePump::run (20);   // the current snapshot lit
-
-        for (int skin = 0; skin < PaletteTable::numSkins; ++skin)
-        {
-            main->setColourTheme (skin);
-            sheet.add (PaletteTable::skinName (skin), OffscreenRender::component (*main));
-        }
-
-        EXPECT_TRUE (sheet.write().existsAsFile());
-    }
-
-    // The header and the footer strip close up, where the small controls are.
+    // Where the small controls are; the whole window is in the tab gallery.
     GallerySheet strips ("main-container-strips", 1, 2);
     auto main = buildAt (1126, 684);
     MessagePump::run (20);

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "GuiMainRig.h"
+#include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
+#include "support/gui/GallerySheet.h"
+#include "support/gui/HeadlessMouse.h"
+#include "support/gui/MessagePump.h"
+#include "support/gui/OffscreenRender.h"
+#include "support/gui/ScopedDefaultLook.h"
+
+namespace
+{
+using GuiMainModePage = GuiMainRig;
+
+/** A click on the tab button as the container shows it: the footer controls
+    beside the tab buttons must leave them their clicks. */
+void clickTab (VkBrindle_GuiMain& main, int index)
+{
+    auto& bar = main.modePanel->tabs->getTabbedButtonBar();
+    auto* button = bar.getTabButton (index);
+    const auto centre = main.getLocalPoint (button, button->getLocalBounds().getCentre());
+
+    auto* hit = main.getComponentAt (centre);
+    ASSERT_EQ (hit, button) << "tab " << index;
+
+    HeadlessMouse mouse (*hit);
+    mouse.press (hit->getLocalPoint (&main, centre).toFloat());
+    mouse.release();
+}
+
+TEST_F (GuiMainModePage, OpensOnTheStoredTabAndKeepsTheOneInFrontForTheNextWindow)
+{
+    auto& stored = rig.processor().selectedTabIndex;
+    stored = 1;
+
+    {
+        auto main = buildAt (1126, 684);
+        auto& tabs = *main->modePanel->tabs;
+        EXPECT_EQ (tabs.getCurrentTabIndex(), 1);
+        EXPECT_EQ (tabs.getCurrentTabName(), "LFO");
+
+        clickTab (*main, 2);
+        EXPECT_EQ (tabs.getCurrentTabName(), "Midi");
+        EXPECT_TRUE (MessagePump::until ([&] { return stored == 2; }, 20 + 30)) << "about 20 ms of message loop";
+
+        clickTab (*main, 0);
+        EXPECT_TRUE (MessagePump::until ([&] { return stored == 0; }, 50));
+        clickTab (*main, 2);
+        EXPECT_TRUE (MessagePump::until ([&] { return stored == 2; }, 50));
+    }
+
+    auto reopened = buildAt (1126, 684);
+    EXPECT_EQ (reopened->modePanel->tabs->getCurrentTabName(), "Midi");
+}
+
+TEST_F (GuiMainModePage, PageFillsTheBodyAndTheFooterLiesOverItsBottomStrip)
+{
+    auto main = buildAt (1252, 760);
+    auto& m = *main;
+    const auto children = m.getChildren();
+
+    EXPECT_TRUE (m.modePanel->isOpaque());
+    EXPECT_LT (children.indexOf (m.modePanel.get()), children.indexOf (&m.pushButton));
+    EXPECT_LT (children.indexOf (m.modePanel.get()), children.indexOf (m.snapshotSelector.get()));
+    EXPECT_EQ (m.modePanel->getBounds(), juce::Rectangle<int> (0, 46, 1252, 714));
+}
+
+TEST_F (GuiMainModePage, SkinReachesRowsPagesAndTabs)
+{
+    auto main = buildAt (1126, 684);
+    auto& page = *main->modePanel;
+    main->setColourTheme (1);
+    const auto dark = PaletteTable::skin (1);
+
+    std::vector<VkBrindle_GuiCommon*> panels { &page, page.row1Panel.get(), page.lfoPanel.get(),
+                                               page.rowSettingsPanel.get(), page.midiPanel.get() };
+    for (auto* row : page.rowPanels)
+        panels.push_back (row);
+
+    for (auto* p : panels)
+        EXPECT_EQ (p->colourThemeId, 3001) << p->getName();
+
+    auto& bar = page.tabs->getTabbedButtonBar();
+    EXPECT_EQ (bar.findColour (juce::TabbedButtonBar::frontTextColourId), juce::Colour (dark[39]));
+    EXPECT_EQ (bar.findColour (juce::TabbedButtonBar::tabTextColourId), juce::Colour (dark[40]));
+}
+
+TEST_F (GuiMainModePage, GalleryEverySkinWithEachTabInFrontAtTheThreeReferenceSizes)
+{
+    VKBrindle_CustomLookAndFeel fonts;
+    ScopedDefaultLook installed { fonts };
+
+    for (auto [w, h] : { std::pair { 1252, 760 }, std::pair { 1126, 684 }, std::pair { 500, 304 } })
+    {
+        GallerySheet sheet ("main-container-" + juce::String (w) + "x" + juce::String (h), 3);
+        auto main = buildAt (w, h);
+
+        for (int skin = 0; skin < PaletteTable::numSkins; ++skin)
+        {
+            main->setColourTheme (skin);
+
+            for (int tab = 0; tab < 3; ++tab)
+            {
+                main->modePanel->tabs->setCurrentTabIndex (tab);
+                MessagePump::run (5);
+                sheet.add (juce::String (PaletteTable::skinName (skin)) + ", "
+                               + main->modePanel->tabs->getCurrentTabName(),
+                           OffscreenRender::component (*main));
+            }
+        }
+
+        EXPECT_TRUE (sheet.write().existsAsFile());
+    }
+}
+} // namespace
