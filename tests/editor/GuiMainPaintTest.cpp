@@ -76,13 +76,15 @@ TEST_F (GuiMainPaint, HeaderIsFixedGreyWithAFaintLineAndTheBodyIsTheDarkenedSkin
 
 TEST_F (GuiMainPaint, TitleIsDrawnFittedOnOneLineInItsBoxAtEverySize)
 {
+    auto main = buildAt (1252, 760);
+
     // Stored sizes off the aspect ratio: at 800 x 760 the title fits its box
     // (99 x 37) only squeezed to about 0.64 of its width; at 500 x 600 not even
     // at half width, so it is cut, still on one line.
     for (auto [w, h] : { std::pair { 1252, 760 }, std::pair { 1126, 684 }, std::pair { 500, 304 },
                          std::pair { 800, 760 }, std::pair { 500, 600 } })
     {
-        auto main = buildAt (w, h);
+        main->setSize (w, h);
         const auto image = render (*main);
         const auto expected = titleAsDrawn (w, h);
 
