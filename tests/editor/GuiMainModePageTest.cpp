@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiMainRig.h"
+#include "gui/panels/RepaintRecorder.h"
 #include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
 #include "support/gui/GallerySheet.h"
 #include "support/gui/HeadlessMouse.h"
@@ -63,6 +64,25 @@ TEST_F (GuiMainModePage, PageFillsTheBodyAndTheFooterLiesOverItsBottomStrip)
     EXPECT_LT (children.indexOf (m.modePanel.get()), children.indexOf (&m.pushButton));
     EXPECT_LT (children.indexOf (m.modePanel.get()), children.indexOf (m.snapshotSelector.get()));
     EXPECT_EQ (m.modePanel->getBounds(), juce::Rectangle<int> (0, 46, 1252, 714));
+}
+
+TEST_F (GuiMainModePage, IdleWindowRunsNoTimerOfItsOwnAndRepaintsNothing)
+{
+    auto main = buildAt (1126, 684);
+    main->setColourTheme (0);
+    MessagePump::run (400);   // first reports, lit steps, the panels' first ticks
+
+    auto* recorder = new RepaintRecorder();
+    main->setCachedComponentImage (recorder);
+    recorder->clear();
+
+    MessagePump::run (600);
+
+    EXPECT_FALSE (main->isTimerRunning());
+    EXPECT_TRUE (recorder->areas.empty()) << recorder->areas.size() << " areas, first "
+                                          << (recorder->areas.empty() ? "" : recorder->areas[0].toString());
+    EXPECT_EQ (recorder->wholeRepaints, 0);
+    main->setCachedComponentImage (nullptr);
 }
 
 TEST_F (GuiMainModePage, SkinReachesRowsPagesAndTabs)
