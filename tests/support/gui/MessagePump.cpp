@@ -11,7 +11,9 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace MessagePump
 {
-bool until (const std::function<bool()>& done, int timeoutMs)
+namespace
+{
+bool dispatchUntil (const std::function<bool()>& done, int timeoutMs)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, timeoutMs);
 
@@ -28,8 +30,15 @@ bool until (const std::function<bool()>& done, int timeoutMs)
     }
 }
 
+} // namespace
+
+bool until (const std::function<bool()>& done, int timeoutMs)
+{
+    return dispatchUntil (done, timeoutMs * deadlineMargin);
+}
+
 void run (int ms)
 {
-    until ([] { return false; }, ms);
+    dispatchUntil ([] { return false; }, ms);
 }
 } // namespace MessagePump
