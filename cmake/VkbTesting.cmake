@@ -19,7 +19,10 @@ file(GLOB VKB_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/s
 list(REMOVE_ITEM VKB_TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
 add_library(vkb_test_support STATIC ${VKB_TEST_SUPPORT_SOURCES})
 target_include_directories(vkb_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(vkb_test_support PUBLIC vkbrindle_core vkb_juce GTest::gtest GTest::gmock)
+# The processor's createEditor is in the drawn library, which reaches
+# framework code (the keyboards) that no test names itself: the framework
+# comes after both.
+target_link_libraries(vkb_test_support PUBLIC vkbrindle_core vkbrindle_gui vkb_juce GTest::gtest GTest::gmock)
 target_compile_definitions(vkb_test_support PUBLIC VKB_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
 
 # The harness for tests of everything drawn (tests/support/gui): offscreen

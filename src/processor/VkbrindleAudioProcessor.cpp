@@ -85,13 +85,8 @@ bool VkbrindleAudioProcessor::producesMidi() const { return true; }
 // outputs, processBlock writes the silence this plug-in promises.
 bool VkbrindleAudioProcessor::isMidiEffect() const { return false; }
 
-juce::AudioProcessorEditor* VkbrindleAudioProcessor::createEditor()
-{
-    // Stands in until the plug-in's own editor exists.
-    auto editor = std::make_unique<juce::GenericAudioProcessorEditor> (*this);
-    editor->setSize (windowWidth, windowHeight);
-    return editor.release();
-}
+// createEditor is defined with the editor (src/editor), so that the
+// processor's sources include no editor header.
 
 bool VkbrindleAudioProcessor::hasEditor() const { return true; }
 

@@ -141,7 +141,7 @@ TEST_F (ProcessorConstruction, CreatesMissingUserFiles)
     EXPECT_EQ (p.windowHeight, 684);
 }
 
-TEST_F (ProcessorConstruction, TemporaryEditorTakesTheStoredWindowSize)
+TEST_F (ProcessorConstruction, EditorOpensAtTheStoredWindowSize)
 {
     writeUserFile (VkUserFiles::getSettingsFile(),
                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VKBRINDLE window_width=\"800\" window_height=\"480\"/>\n");

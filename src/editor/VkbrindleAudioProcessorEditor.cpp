@@ -1,0 +1,230 @@
+#include "editor/VkbrindleAudioProcessorEditor.h"
+
+namespace
+{
+/** The menus whose pick the editor stores, with the item IDs each menu has:
+    a pick outside them (no selection is ID 0) is ignored. */
+enum class ComboTarget { baseNote, transposerNote, retriggerNote, copySource, pasteTarget };
+
+struct ComboRoute
+{
+    const char* componentId;
+    ComboTarget target;
+    int firstItemId, lastItemId;
+    int retriggerSlot;
+};
+
+const ComboRoute comboRoutes[] = {
+    { "basemidinote", ComboTarget::baseNote, 1, 8, 0 },             // "12" .. "96"
+    { "miditransp_assignmenu", ComboTarget::transposerNote, 1, 9, 0 },   // "C0" .. "C8"
+    { "midiReTrigger_assignedNote1", ComboTarget::retriggerNote, 1, 129, 0 },   // "---", notes 0..127
+    { "midiReTrigger_assignedNote2", ComboTarget::retriggerNote, 1, 129, 1 },
+    { "midiReTrigger_assignedNote3", ComboTarget::retriggerNote, 1, 129, 2 },
+    { "copypaste_copy", ComboTarget::copySource, 1, 9, 0 },        // "--", snapshots "1" .. "8"
+    { "copypaste_paste", ComboTarget::pasteTarget, 1, 9, 0 },
+};
+
+// The corner handle's side, as a fraction of the window's width.
+constexpr float resizerSideFraction = 0.018f;
+constexpr int resizerInset = 2;
+
+// Corner drags stay within these multiples of the design size.
+constexpr float smallestScale = 0.4f;
+constexpr float largestScale = 5.0f;
+
+constexpr int numSkins = 5;
+} // namespace
+
+VkbrindleAudioProcessorEditor::VkbrindleAudioProcessorEditor (VkbrindleAudioProcessor& owner)
+    : juce::AudioProcessorEditor (owner),
+      processor (owner),
+      customLookAndFeel (sharedLook.getLook())
+{
+    // The shared look is the default by now, with the editor's colours and
+    // "Robot Bold" as the default sans-serif face.
+    tooltipWindow.setLookAndFeel (&customLookAndFeel);
+
+    auto& engine = *processor.engine;
+    guiMain = std::make_unique<VkBrindle_GuiMain> (
+        *processor.valueTreeState, this, this, this, &processor.selectedTabIndex, &processor.knobRangeOctaves,
+        processor.pluginVersionText, processor.presetName, processor.transposerNote.load(),
+        processor.retriggerNotes, processor.baseMidiNote.load(), engine.row1StepValue, engine.row2StepValue,
+        engine.row3StepValue, processor.row1RootValue, processor.row1ScaleValue, engine.seqUnit.customScaleOn,
+        engine.seqUnit.customScaleRoot);
+
+    applyStoredSkin();
+    handOverCustomScaleText (engine.seqUnit.customScaleText.toString());
+
+    addAndMakeVisible (*guiMain);
+    guiMain->addMouseListener (this, true);
+
+    // Linked before listening, so opening the window starts no hand-over.
+    customScaleText.referTo (engine.seqUnit.customScaleText);
+    customScaleText.addListener (this);
+
+    resizer = std::make_unique<juce::ResizableCornerComponent> (this, &constrainer);
+    addAndMakeVisible (*resizer);
+
+    constrainer.setSizeLimits ((int) (baseWidth * smallestScale), (int) (baseHeight * smallestScale),
+                               (int) (baseWidth * largestScale), (int) (baseHeight * largestScale));
+    constrainer.setFixedAspectRatio ((double) baseWidth / (double) baseHeight);
+
+    // As stored: only corner drags are held to the limits and the ratio.
+    setSize (processor.windowWidth, processor.windowHeight);
+    setBufferedToImage (true);
+
+    startTimer (undoRedoTimerId, undoRedoIntervalMs);
+    startTimer (windowSizeTimerId, windowSizeIntervalMs);
+}
+
+VkbrindleAudioProcessorEditor::~VkbrindleAudioProcessorEditor()
+{
+    stopTimer (undoRedoTimerId);
+    stopTimer (windowSizeTimerId);
+    stopTimer (customScaleTimerId);
+
+    customScaleText.removeListener (this);
+
+    if (guiMain != nullptr)
+        guiMain->removeMouseListener (this);
+
+    // The panel tree and the handle go before the look they are drawn with.
+    guiMain.reset();
+    resizer.reset();
+    tooltipWindow.setLookAndFeel (nullptr);
+}
+
+void VkbrindleAudioProcessorEditor::applyStoredSkin()
+{
+    // The settings reader takes any number; the stored one stays as it is.
+    const int skin = processor.skinColour;
+    guiMain->setColourTheme (skin >= 0 && skin < numSkins ? skin : 0);
+}
+
+void VkbrindleAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xFF000000u));
+}
+
+void VkbrindleAudioProcessorEditor::resized()
+{
+    const int w = getWidth(), h = getHeight();
+
+    if (guiMain != nullptr)
+        guiMain->setBounds (0, 0, w, h);
+
+    if (resizer != nullptr)
+    {
+        const int side = juce::roundToInt ((float) w * resizerSideFraction);
+        resizer->setBounds (w - side - resizerInset, h - side - resizerInset, side, side);
+    }
+}
+
+void VkbrindleAudioProcessorEditor::mouseDown (const juce::MouseEvent&)
+{
+}
+
+void VkbrindleAudioProcessorEditor::sliderValueChanged (juce::Slider*)
+{
+}
+
+void VkbrindleAudioProcessorEditor::buttonClicked (juce::Button*)
+{
+}
+
+void VkbrindleAudioProcessorEditor::handleMenuResult (int)
+{
+}
+
+void VkbrindleAudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
+{
+    if (box == nullptr)
+        return;
+
+    const auto& id = box->getComponentID();
+    const int itemId = box->getSelectedId();
+
+    for (const auto& route : comboRoutes)
+    {
+        if (id != route.componentId)
+            continue;
+
+        if (itemId < route.firstItemId || itemId > route.lastItemId)
+            return;
+
+        // Block processing reads the notes at its next block: one relaxed
+        // store each, as nothing else travels with them.
+        switch (route.target)
+        {
+            case ComboTarget::baseNote:
+                processor.baseMidiNote.store (12 * itemId, std::memory_order_relaxed);
+                processor.saveMidiSettings();
+                break;
+            case ComboTarget::transposerNote:
+                processor.transposerNote.store (12 * itemId, std::memory_order_relaxed);
+                processor.saveMidiSettings();
+                break;
+            case ComboTarget::retriggerNote:
+                processor.retriggerNotes[(size_t) route.retriggerSlot].store (itemId - 2, std::memory_order_relaxed);
+                processor.saveMidiSettings();
+                break;
+            case ComboTarget::copySource:
+                copySourceSnapshot = itemId - 2;
+                break;
+            case ComboTarget::pasteTarget:
+                pasteTargetSnapshot = itemId - 2;
+                break;
+        }
+
+        return;
+    }
+}
+
+void VkbrindleAudioProcessorEditor::valueChanged (juce::Value&)
+{
+    startTimer (customScaleTimerId, customScaleQuietMs);
+}
+
+void VkbrindleAudioProcessorEditor::timerCallback (int timerID)
+{
+    switch (timerID)
+    {
+        case undoRedoTimerId:
+            updateUndoRedoButtons();
+            break;
+        case windowSizeTimerId:
+            storeWindowSize();
+            break;
+        case customScaleTimerId:
+            if (guiMain != nullptr)
+                handOverCustomScaleText (customScaleText.toString());
+            stopTimer (customScaleTimerId);
+            break;
+        default:
+            break;
+    }
+}
+
+void VkbrindleAudioProcessorEditor::updateUndoRedoButtons()
+{
+    auto& undo = *processor.undoManager;
+    guiMain->setUndoButtonEnabled (undo.canUndo());
+    guiMain->setRedoButtonEnabled (undo.canRedo());
+}
+
+void VkbrindleAudioProcessorEditor::storeWindowSize()
+{
+    processor.windowWidth = getWidth();
+    processor.windowHeight = getHeight();
+    processor.saveWindowSize();
+}
+
+void VkbrindleAudioProcessorEditor::handOverCustomScaleText (const juce::String& text)
+{
+    juce::ignoreUnused (text);
+}
+
+juce::AudioProcessorEditor* VkbrindleAudioProcessor::createEditor()
+{
+    return new VkbrindleAudioProcessorEditor (*this);
+}
