@@ -112,18 +112,33 @@ TEST (PluginEditorOnScreen, TwoInstancesCloseInEitherOrderAndReopen)
 TEST (PluginEditorOnScreen, CornerDragKeepsWindowAndEditorAtTheSizeTheEditorAskedFor)
 {
     const SettingsHome home ({ 900, 547 });
-    const auto run = runHost ({ "editor", VKB_PLUGIN_SO, "--idle", "1", "--drag", "150,91" }, home.environment());
+    const auto run = runHost ({ "editor", VKB_PLUGIN_SO, "--idle", "2", "--drag", "150,91", "--reopen" },
+                              home.environment());
     ASSERT_EQ (run.exitCode, 0) << run.err;
     const auto lines = parseEditorLines (run.out);
 
+    // The handle follows the pointer: the editor asks the host for each new size.
     const auto requests = editorLines (lines, "drag", 1, "size_request");
+    ASSERT_FALSE (requests.empty()) << "the corner drag reached no handle";
+
     for (const auto& request : requests)
         EXPECT_TRUE (isOnDesignRatio (request.numbers)) << request.numbers.at (0) << " x " << request.numbers.at (1);
 
+    // 150 x 91 further, on the ratio: within a pixel of 1050 x 638.
+    const auto asked = last (requests);
+    EXPECT_NEAR (asked.at (0), 1050, 2);
+    EXPECT_NEAR (asked.at (1), 638, 2);
+
     // Whatever the editor asked for last is what the window and the editor have.
-    const Size expected = requests.empty() ? Size { 900, 547 } : last (requests);
-    EXPECT_EQ (last (editorLines (lines, "drag", 1, "window")), expected);
-    EXPECT_EQ (last (editorLines (lines, "drag", 1, "get_rect")), expected);
+    EXPECT_EQ (last (editorLines (lines, "drag", 1, "window")), asked);
+    EXPECT_EQ (last (editorLines (lines, "drag", 1, "get_rect")), asked);
+
+    // Closed and opened again, the editor comes back and fills its window.
+    EXPECT_EQ (editorLines (lines, "close", 1, "close").size(), 1u);
+    EXPECT_EQ (last (editorLines (lines, "reopen", 1, "open")), (Size { 1 }));
+    const auto reopened = last (editorLines (lines, "reopen", 1, "get_rect"));
+    ASSERT_EQ (reopened.size(), 2u);
+    EXPECT_EQ (last (editorLines (lines, "reopen", 1, "window")), reopened);
 }
 
 } // namespace
