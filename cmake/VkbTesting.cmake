@@ -88,6 +88,11 @@ endif()
 add_executable(record_output_fixtures ${CMAKE_SOURCE_DIR}/tools/record-output/RecordOutputFixtures.cpp)
 target_link_libraries(record_output_fixtures PRIVATE vkb_test_support)
 
+# Draws the whole editor into a PNG (render-editor OUT.png --size 1252x760 --skin 0 --tab 0).
+add_executable(render_editor ${CMAKE_SOURCE_DIR}/tools/render-editor/RenderEditor.cpp)
+target_link_libraries(render_editor PRIVATE vkb_gui_test_support)
+set_target_properties(render_editor PROPERTIES OUTPUT_NAME render-editor)
+
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/vst2host/CMakeLists.txt)
     add_subdirectory(${CMAKE_SOURCE_DIR}/tools/vst2host ${CMAKE_BINARY_DIR}/tools/vst2host)
 endif()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+class VkbrindleAudioProcessor;
+
+/** The whole editor window as a picture, drawn without a display: a new
+    processor whose per-user settings give the window size, the skin and the
+    settings tab in front, its editor opened as a host opens it and given a
+    moment of message loop, so deferred updates (lit snapshot, menu picks)
+    show. Used by the render-editor command and the gallery tests.
+
+    The processor reads and writes the per-user settings file below HOME:
+    point HOME at a temporary folder first. Message thread. */
+namespace EditorPicture
+{
+struct Request
+{
+    int width = 1252;
+    int height = 760;
+    int skin = 0;       // 0 "Default" .. 4 "Green"
+    int tab = 0;        // 0 "SEQ Settings", 1 "LFO", 2 "Midi"
+    float scale = 1.0f; // pixels per window pixel
+};
+
+juce::Image render (const Request& request);
+
+/** The same on a processor of the caller's: its window size, skin and tab
+    are set from the request (several pictures, one processor). */
+juce::Image render (VkbrindleAudioProcessor& processor, const Request& request);
+} // namespace EditorPicture
