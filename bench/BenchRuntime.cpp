@@ -4,6 +4,13 @@
 
 #include <cstdlib>
 
+namespace juce
+{
+// The framework's own message pump step (its Linux messaging code); the
+// public loop functions need modal loops, which this build leaves off.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
 namespace
 {
 juce::ScopedJuceInitialiser_GUI* juceRuntime = nullptr;
@@ -33,4 +40,11 @@ void BenchRuntime::start()
 void BenchRuntime::shutDownAtExit()
 {
     std::atexit (shutDown);
+}
+
+void BenchRuntime::dispatchPendingMessages()
+{
+    while (juce::dispatchNextMessageOnSystemQueue (true))
+    {
+    }
 }

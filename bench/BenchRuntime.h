@@ -16,4 +16,10 @@ namespace BenchRuntime
 {
 void start();
 void shutDownAtExit();
+
+/** Handles every message waiting on the message thread (deferred updates,
+    value notifications, repaints), then returns: what building or closing
+    posted, handled outside the timing so the queue does not grow from one
+    round to the next. */
+void dispatchPendingMessages();
 } // namespace BenchRuntime

@@ -10,13 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-namespace juce
-{
-// The framework's own message pump step (its Linux messaging code); the
-// public loop functions need modal loops, which this build leaves off.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 namespace
 {
 /** The processor and what the main container hands the page. */
@@ -37,15 +30,6 @@ struct PageInputs
             engine.seqUnit.customScaleRoot);
     }
 };
-
-/** What building posted (deferred updates, value notifications), handled
-    outside the timing so the queue does not grow from one round to the next. */
-void dispatchPendingMessages()
-{
-    while (juce::dispatchNextMessageOnSystemQueue (true))
-    {
-    }
-}
 } // namespace
 
 static void ModePage_BuildAndDestroy (benchmark::State& state)
@@ -62,7 +46,7 @@ static void ModePage_BuildAndDestroy (benchmark::State& state)
             page.reset();
 
             state.PauseTiming();
-            dispatchPendingMessages();
+            BenchRuntime::dispatchPendingMessages();
             state.ResumeTiming();
         }
     }
@@ -79,7 +63,7 @@ static void ModePage_FullPaint (benchmark::State& state)
         const auto h = (int) state.range (1);
         auto page = inputs.build();
         page->setSize (w, h);
-        dispatchPendingMessages();
+        BenchRuntime::dispatchPendingMessages();
         juce::Image image (juce::Image::ARGB, w, h, true, juce::SoftwareImageType());
 
         for (auto _ : state)
@@ -89,7 +73,7 @@ static void ModePage_FullPaint (benchmark::State& state)
         }
 
         page.reset();
-        dispatchPendingMessages();
+        BenchRuntime::dispatchPendingMessages();
     }
     BenchRuntime::shutDownAtExit();
 }
