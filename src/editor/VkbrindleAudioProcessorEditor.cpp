@@ -1,5 +1,7 @@
 #include "editor/VkbrindleAudioProcessorEditor.h"
 
+#include "gui/elements/VkBrindle_SetAllVeloGateProb_TargetParamSelectButton.h"
+
 namespace
 {
 /** The menus whose pick the editor stores, with the item IDs each menu has:
@@ -33,6 +35,22 @@ constexpr float smallestScale = 0.4f;
 constexpr float largestScale = 5.0f;
 
 constexpr int numSkins = 5;
+
+/** The first component of that type below root, depth first in child order. */
+template <typename ComponentType>
+ComponentType* findDescendant (juce::Component& root)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* found = dynamic_cast<ComponentType*> (child))
+            return found;
+
+        if (auto* found = findDescendant<ComponentType> (*child))
+            return found;
+    }
+
+    return nullptr;
+}
 } // namespace
 
 VkbrindleAudioProcessorEditor::VkbrindleAudioProcessorEditor (VkbrindleAudioProcessor& owner)
@@ -51,6 +69,11 @@ VkbrindleAudioProcessorEditor::VkbrindleAudioProcessorEditor (VkbrindleAudioProc
         processor.retriggerNotes, processor.baseMidiNote.load(), engine.row1StepValue, engine.row2StepValue,
         engine.row3StepValue, processor.row1RootValue, processor.row1ScaleValue, engine.seqUnit.customScaleOn,
         engine.seqUnit.customScaleRoot);
+
+    // The selector starts at "-"; after a reopen it must show the lane that
+    // a set-all drag writes, which the processor keeps.
+    if (auto* selector = findDescendant<VkBrindle_SetAllVeloGateProb_TargetParamSelectButton> (*guiMain))
+        selector->showTarget (processor.setAllTarget);
 
     applyStoredSkin();
     handOverCustomScaleText (engine.seqUnit.customScaleText.toString());
