@@ -52,6 +52,12 @@ TempDir::~TempDir()
 
 HostRun runHost (const std::vector<std::string>& args, const std::vector<std::string>& environment)
 {
+    return runProgram (VKB_VST2HOST, args, environment);
+}
+
+HostRun runProgram (const std::string& program, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment)
+{
     TempDir home;
     const auto errPath = home.file ("stderr.txt");
 
@@ -60,7 +66,7 @@ HostRun runHost (const std::vector<std::string>& args, const std::vector<std::st
     for (const auto& entry : environment)
         command += " " + shellQuote (entry);
 
-    command += " " + shellQuote (VKB_VST2HOST);
+    command += " " + shellQuote (program);
 
     for (const auto& arg : args)
         command += " " + shellQuote (arg);

@@ -60,7 +60,13 @@ private:
     std::string dirPath;
 };
 
-/** Runs vst2host with the arguments; extra environment entries are NAME=VALUE. */
+/** Runs a program with the arguments on a temporary HOME of its own; extra
+    environment entries are NAME=VALUE (a HOME among them takes the place of
+    the temporary one). */
+HostRun runProgram (const std::string& program, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment = {});
+
+/** Runs vst2host with the arguments, as runProgram does. */
 HostRun runHost (const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
 
 std::map<std::string, std::string> parseKeyValues (const std::string& out);
