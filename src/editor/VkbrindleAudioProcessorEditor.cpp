@@ -219,8 +219,7 @@ void VkbrindleAudioProcessorEditor::timerCallback (int timerID)
             storeWindowSize();
             break;
         case customScaleTimerId:
-            if (guiMain != nullptr)
-                handOverCustomScaleText (customScaleText.toString());
+            handOverCustomScaleText (customScaleText.toString());
             stopTimer (customScaleTimerId);
             break;
         default:
@@ -244,7 +243,8 @@ void VkbrindleAudioProcessorEditor::storeWindowSize()
 
 void VkbrindleAudioProcessorEditor::handOverCustomScaleText (const juce::String& text)
 {
-    juce::ignoreUnused (text);
+    if (guiMain != nullptr && guiMain->modePanel != nullptr)
+        guiMain->modePanel->setCustomScaleMapText (text);
 }
 
 juce::AudioProcessorEditor* VkbrindleAudioProcessor::createEditor()

@@ -108,11 +108,9 @@ public:
     juce::Value customScaleText;
     bool midiLearnMode = false;
 
-protected:
-    /** Gives the row-1 note displays the engine's custom-scale map. */
-    virtual void handOverCustomScaleText (const juce::String& text);
-
 private:
+    /** Gives the row-1 note displays the engine's custom-scale map. */
+    void handOverCustomScaleText (const juce::String& text);
     void applyStoredSkin();
     void updateUndoRedoButtons();
     void storeWindowSize();

@@ -1,9 +1,10 @@
 // Opening and closing editors: the default look that two open editors share,
-// and the custom-scale map's hand-over to the note displays, which waits for
-// the map to settle and dies with the window.
+// and the custom-scale map's hand-over to row 1's note displays, which waits
+// for the map to settle and dies with the window.
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "EditorWindowRig.h"
@@ -57,32 +58,6 @@ TEST (EditorOpenClose, ClosingEitherOfTwoEditorsLeavesTheOtherItsLookUntilBothAr
 }
 
 //==============================================================================
-struct HandOver
-{
-    double atMs;
-    juce::String text;
-};
-
-/** The editor with its hand-overs to the note displays written into a log
-    that outlives it. */
-class WatchedEditor : public VkbrindleAudioProcessorEditor
-{
-public:
-    WatchedEditor (VkbrindleAudioProcessor& p, std::vector<HandOver>& handOverLog)
-        : VkbrindleAudioProcessorEditor (p), log (handOverLog)
-    {
-    }
-
-protected:
-    void handOverCustomScaleText (const juce::String& text) override
-    {
-        log.push_back ({ juce::Time::getMillisecondCounterHiRes(), text });
-    }
-
-private:
-    std::vector<HandOver>& log;
-};
-
 class CustomScaleHandOver : public ::testing::Test
 {
 protected:
@@ -92,45 +67,59 @@ protected:
         lastChangeMs = juce::Time::getMillisecondCounterHiRes();
     }
 
+    /** The map as row 1's note displays have it. */
+    juce::String shown (VkbrindleAudioProcessorEditor& editor)
+    {
+        return editor.guiMain->modePanel->row1Panel->row1Unit->customScaleText;
+    }
+
     EditorWindowRig rig;
-    std::vector<HandOver> log;
     double lastChangeMs = 0.0;
 };
 
 TEST_F (CustomScaleHandOver, ABurstOfChangesIsHandedOverOnceWhenTheMapHasSettled)
 {
-    WatchedEditor editor (*rig.processor, log);
+    change ("0_0_2_3_4_5_6_7_8_9_10_11");
+    MessagePump::run (20);
 
-    // Opening the window hands the map over directly, never through the wait.
-    MessagePump::run (600);
-    EXPECT_TRUE (log.empty());
+    // Opening the window hands the map over at once.
+    auto& editor = rig.open();
+    EXPECT_EQ (shown (editor), "0_0_2_3_4_5_6_7_8_9_10_11");
 
-    for (const auto* text : { "0_0_2_3_4_5_6_7_8_9_10_11", "0_0_2_2_4_5_6_7_8_9_10_11", "0_0_2_2_4_4_6_7_8_9_10_11" })
+    for (const auto* text : { "0_0_2_2_4_5_6_7_8_9_10_11", "0_0_2_2_4_4_6_7_8_9_10_11", "0_0_0_2_4_4_6_7_8_9_10_11" })
     {
         change (text);
         MessagePump::run (100);
     }
 
-    MessagePump::run (900);
+    // Every text the displays get, and when.
+    std::vector<std::pair<double, juce::String>> handOvers;
+    MessagePump::until ([&] {
+        if (shown (editor) != (handOvers.empty() ? juce::String ("0_0_2_3_4_5_6_7_8_9_10_11") : handOvers.back().second))
+            handOvers.emplace_back (juce::Time::getMillisecondCounterHiRes(), shown (editor));
+        return false;
+    }, 900);
 
-    ASSERT_EQ (log.size(), 1u);
-    EXPECT_EQ (log[0].text, "0_0_2_2_4_4_6_7_8_9_10_11");
-    EXPECT_GE (log[0].atMs - lastChangeMs, 399.0);
+    ASSERT_EQ (handOvers.size(), 1u);
+    EXPECT_EQ (handOvers[0].second, "0_0_0_2_4_4_6_7_8_9_10_11");
+    // 400 ms, less the few ms by which the framework's timers may fire early.
+    EXPECT_GE (handOvers[0].first - lastChangeMs, 390.0);
 }
 
-TEST_F (CustomScaleHandOver, ClosingTheWindowBeforeTheMapSettledHandsNothingOver)
+TEST_F (CustomScaleHandOver, ClosingTheWindowBeforeTheMapSettledEndsTheWait)
 {
-    auto editor = std::make_unique<WatchedEditor> (*rig.processor, log);
+    auto& editor = rig.open();
+    const auto before = shown (editor);
     change ("0_1_1_3_4_5_6_7_8_9_10_11");
     MessagePump::run (200);
+    EXPECT_EQ (shown (editor), before);
 
-    editor.reset();
+    // The wait dies with the window: nothing runs on what is gone.
+    rig.close();
     MessagePump::run (600);
-    EXPECT_TRUE (log.empty());
 
-    // The map's further changes reach no closed editor.
     change ("0_1_1_3_3_5_6_7_8_9_10_11");
     MessagePump::run (600);
-    EXPECT_TRUE (log.empty());
+    EXPECT_EQ (rig.processor->engine->seqUnit.customScaleText.toString(), "0_1_1_3_3_5_6_7_8_9_10_11");
 }
 } // namespace
