@@ -1,6 +1,5 @@
 #include "editor/VkbrindleAudioProcessorEditor.h"
 
-#include "gui/elements/VkBrindle_SetAllVeloGateProb_TargetParamSelectButton.h"
 
 namespace
 {
@@ -35,22 +34,6 @@ constexpr float smallestScale = 0.4f;
 constexpr float largestScale = 5.0f;
 
 constexpr int numSkins = 5;
-
-/** The first component of that type below root, depth first in child order. */
-template <typename ComponentType>
-ComponentType* findDescendant (juce::Component& root)
-{
-    for (auto* child : root.getChildren())
-    {
-        if (auto* found = dynamic_cast<ComponentType*> (child))
-            return found;
-
-        if (auto* found = findDescendant<ComponentType> (*child))
-            return found;
-    }
-
-    return nullptr;
-}
 } // namespace
 
 VkbrindleAudioProcessorEditor::VkbrindleAudioProcessorEditor (VkbrindleAudioProcessor& owner)
@@ -72,8 +55,7 @@ VkbrindleAudioProcessorEditor::VkbrindleAudioProcessorEditor (VkbrindleAudioProc
 
     // The selector starts at "-"; after a reopen it must show the lane that
     // a set-all drag writes, which the processor keeps.
-    if (auto* selector = findDescendant<VkBrindle_SetAllVeloGateProb_TargetParamSelectButton> (*guiMain))
-        selector->showTarget (processor.setAllTarget);
+    showSetAllTarget();
 
     applyStoredSkin();
     handOverCustomScaleText (engine.seqUnit.customScaleText.toString());
@@ -115,6 +97,16 @@ VkbrindleAudioProcessorEditor::~VkbrindleAudioProcessorEditor()
     guiMain.reset();
     resizer.reset();
     tooltipWindow.setLookAndFeel (nullptr);
+}
+
+void VkbrindleAudioProcessorEditor::showSetAllTarget()
+{
+    auto* page = guiMain->modePanel.get();
+    auto* row1 = page != nullptr ? page->row1Panel.get() : nullptr;
+    auto* setAll = row1 != nullptr ? row1->setAllPanel.get() : nullptr;
+
+    if (setAll != nullptr && setAll->targetSelector != nullptr)
+        setAll->targetSelector->showTarget (processor.setAllTarget);
 }
 
 void VkbrindleAudioProcessorEditor::applyStoredSkin()

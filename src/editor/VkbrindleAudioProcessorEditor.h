@@ -111,6 +111,7 @@ public:
 private:
     /** Gives the row-1 note displays the engine's custom-scale map. */
     void handOverCustomScaleText (const juce::String& text);
+    void showSetAllTarget();
     void applyStoredSkin();
     void updateUndoRedoButtons();
     void storeWindowSize();

@@ -15,20 +15,6 @@
 
 namespace
 {
-/** The first component of that type below root, depth first. */
-template <typename ComponentType>
-ComponentType* firstOfType (juce::Component& root)
-{
-    for (auto* child : root.getChildren())
-    {
-        if (auto* found = dynamic_cast<ComponentType*> (child))
-            return found;
-        if (auto* found = firstOfType<ComponentType> (*child))
-            return found;
-    }
-    return nullptr;
-}
-
 /** The "Midi" page, which is a child of the window only while its tab is in front. */
 juce::Component& midiPage (VkbrindleAudioProcessorEditor& editor)
 {
@@ -146,14 +132,12 @@ TEST (EditorPanelTree, AReopenedWindowShowsTheTabThatWasInFront)
     for (const int tab : { 1, 2, 0 })
     {
         auto& editor = rig.open();
-        auto* tabs = firstOfType<juce::TabbedComponent> (editor);
-        ASSERT_NE (tabs, nullptr);
-        tabs->setCurrentTabIndex (tab);
+        editor.guiMain->modePanel->tabs->setCurrentTabIndex (tab);
         MessagePump::run (50);
         rig.close();
 
         auto& reopened = rig.open();
-        EXPECT_EQ (firstOfType<juce::TabbedComponent> (reopened)->getCurrentTabIndex(), tab);
+        EXPECT_EQ (reopened.guiMain->modePanel->tabs->getCurrentTabIndex(), tab);
         rig.close();
     }
 }
@@ -167,8 +151,7 @@ TEST (EditorPanelTree, TheSetAllSelectorShowsTheLaneTheProcessorKeeps)
         EditorWindowRig rig;
         rig.processor->setAllTarget = target;
         auto& editor = rig.open();
-        auto* selector = firstOfType<Selector> (editor);
-        ASSERT_NE (selector, nullptr);
+        auto* selector = editor.guiMain->modePanel->row1Panel->setAllPanel->targetSelector.get();
         EXPECT_NEAR (selector->selectorSlider.getValue(), Selector::valueOfTarget (target), 1e-6);
     }
 }
