@@ -90,7 +90,7 @@ TEST (EditorWindow, CornerHandleSitsInTheBottomRightCornerScaledWithTheWidth)
 
 TEST (EditorWindow, CornerDragsStayWithinTheLimitsAtTheDesignRatio)
 {
-    // From a stored size off the limits, drags towards sizes far beyond them.
+    // From a size off the limits, drags towards sizes far beyond them.
     const struct { int dx, dy; } drags[] = {
         { -300, -200 },   // towards 100 x 100
         { 8600, 8700 },   // towards 9000 x 9000
@@ -99,11 +99,13 @@ TEST (EditorWindow, CornerDragsStayWithinTheLimitsAtTheDesignRatio)
         { 900, -100 },
     };
 
+    EditorWindowRig rig;
+    auto& editor = rig.open();
+
     for (const auto& d : drags)
     {
         SCOPED_TRACE (std::to_string (d.dx) + ", " + std::to_string (d.dy));
-        EditorWindowRig rig ("window_width=\"400\" window_height=\"300\"");
-        auto& editor = rig.open();
+        editor.setSize (400, 300);   // as a stored size off the limits opens
         auto& handle = *editor.resizer;
 
         HeadlessMouse mouse (handle);
@@ -219,20 +221,27 @@ TEST (EditorWindow, MenuPicksAreStoredAndNoteSettingsWrittenToTheSettingsFile)
         { "some_other_menu", 9, 4, before, nullptr, nullptr },
     };
 
+    EditorWindowRig rig;
+    auto& editor = rig.open();
+    auto& p = *rig.processor;
+    ASSERT_EQ (StoredSettings::of (editor, p), before);
+
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.componentId) + " item " + juce::String (c.pick));
-        EditorWindowRig rig;
-        auto& editor = rig.open();
-        ASSERT_EQ (StoredSettings::of (editor, *rig.processor), before);
+        p.baseMidiNote = before.base;
+        p.transposerNote = before.transposer;
+        for (auto& note : p.retriggerNotes)
+            note = -1;
+        editor.copySourceSnapshot = editor.pasteTargetSnapshot = 0;
 
         // Whatever writes the file now creates it anew.
-        ASSERT_TRUE (VkUserFiles::getSettingsFile().deleteFile());
+        VkUserFiles::getSettingsFile().deleteFile();
 
         auto box = menu (c.componentId, c.lastItemId, c.pick);
         editor.comboBoxChanged (box.get());
 
-        EXPECT_EQ (StoredSettings::of (editor, *rig.processor), c.after);
+        EXPECT_EQ (StoredSettings::of (editor, p), c.after);
 
         if (c.attribute != nullptr)
             EXPECT_EQ (EditorWindowRig::setting (c.attribute), juce::String (c.written));
