@@ -92,13 +92,17 @@ TEST_F (CustomScaleHandOver, ABurstOfChangesIsHandedOverOnceWhenTheMapHasSettled
         MessagePump::run (100);
     }
 
-    // Every text the displays get, and when.
+    // Every text the displays get in the next 900 ms, and when.
     std::vector<std::pair<double, juce::String>> handOvers;
-    MessagePump::until ([&] {
-        if (shown (editor) != (handOvers.empty() ? juce::String ("0_0_2_3_4_5_6_7_8_9_10_11") : handOvers.back().second))
-            handOvers.emplace_back (juce::Time::getMillisecondCounterHiRes(), shown (editor));
-        return false;
-    }, 900);
+    juce::String last ("0_0_2_3_4_5_6_7_8_9_10_11");
+
+    for (const auto end = lastChangeMs + 900.0; juce::Time::getMillisecondCounterHiRes() < end;)
+    {
+        MessagePump::run (1);
+
+        if (shown (editor) != last)
+            handOvers.emplace_back (juce::Time::getMillisecondCounterHiRes(), last = shown (editor));
+    }
 
     ASSERT_EQ (handOvers.size(), 1u);
     EXPECT_EQ (handOvers[0].second, "0_0_0_2_4_4_6_7_8_9_10_11");
