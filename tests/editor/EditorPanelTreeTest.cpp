@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "EditorWindowRig.h"
@@ -54,7 +55,10 @@ TEST (EditorPanelTree, MidiMenusReportTheirFirstPicksOnceAndStoreTheSameNotes)
 
     // The reports rewrite the file: it comes back with the same notes.
     ASSERT_TRUE (VkUserFiles::getSettingsFile().deleteFile());
-    MessagePump::run (300);
+    MessagePump::until ([&] {
+        return std::all_of (counters.begin(), counters.begin() + 4, [] (auto& c) { return c.reports > 0; });
+    }, 300);
+    MessagePump::run (100);   // time for a second report that must not come
 
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ (counters[(size_t) i].reports, 1) << reporting[i];
@@ -107,8 +111,7 @@ TEST (EditorPanelTree, StepKnobsFollowSnapshotRecallLearnedControllersAndUndo)
     // Recalling the current snapshot writes its step values.
     p.setSnapshotValue (p.currentSnapshot, 2, 0.75f);   // row 1, note lane, step 3
     p.recallSnapshot();
-    MessagePump::run (50);
-    EXPECT_NEAR (knob (3), 0.75, 1e-6);
+    EXPECT_TRUE (MessagePump::until ([&] { return std::abs (knob (3) - 0.75) < 1e-6; }, 300));
 
     // A controller learned for step 2's note.
     p.ccTable.set (20, "brindle_row1_step2note");
@@ -117,11 +120,10 @@ TEST (EditorPanelTree, StepKnobsFollowSnapshotRecallLearnedControllersAndUndo)
 
     // A host edit of step 4, then undone.
     p.valueTreeState->getParameter ("brindle_row1_step4note")->setValueNotifyingHost (0.4f);
-    MessagePump::run (300);
-    EXPECT_NEAR (knob (4), 0.4, 1e-6);
+    EXPECT_TRUE (MessagePump::until ([&] { return std::abs (knob (4) - 0.4) < 1e-6; }, 300));
+    MessagePump::run (100);   // the edit becomes a transaction of its own
     p.undoManager->undo();
-    MessagePump::run (50);
-    EXPECT_NEAR (knob (4), 0.0, 1e-6);
+    EXPECT_TRUE (MessagePump::until ([&] { return knob (4) == 0.0; }, 300));
 
     editor.reset();
 }
@@ -133,7 +135,8 @@ TEST (EditorPanelTree, AReopenedWindowShowsTheTabThatWasInFront)
     {
         auto& editor = rig.open();
         editor.guiMain->modePanel->tabs->setCurrentTabIndex (tab);
-        MessagePump::run (50);
+        // The page keeps the tab in the processor from its next tick.
+        EXPECT_TRUE (MessagePump::until ([&] { return rig.processor->selectedTabIndex == tab; }, 100));
         rig.close();
 
         auto& reopened = rig.open();

@@ -287,9 +287,7 @@ TEST (EditorWindow, UndoAndRedoButtonsFollowTheUndoManager)
     // after a quiet moment, the next poll enables Undo.
     auto* knob = rig.processor->valueTreeState->getParameter ("brindle_row1_step3velo");
     knob->setValueNotifyingHost (0.2f);
-    MessagePump::run (600);
-
-    EXPECT_TRUE (undo.isEnabled());
+    EXPECT_TRUE (MessagePump::until ([&] { return undo.isEnabled(); }, 600));
     EXPECT_EQ (textColour (undo), juce::Colour (0xFFCCCCCCu));
     EXPECT_FALSE (redo.isEnabled());
     EXPECT_EQ (textColour (redo), juce::Colour (0xFF282828u));
@@ -297,7 +295,7 @@ TEST (EditorWindow, UndoAndRedoButtonsFollowTheUndoManager)
     while (rig.processor->undoManager->canUndo())
         rig.processor->undoManager->undo();
 
-    MessagePump::run (600);
+    EXPECT_TRUE (MessagePump::until ([&] { return redo.isEnabled(); }, 600));
     EXPECT_FALSE (undo.isEnabled());
     EXPECT_EQ (textColour (undo), juce::Colour (0xFF282828u));
     EXPECT_TRUE (redo.isEnabled());
