@@ -30,11 +30,15 @@ TEST_P (EditorGallery, WholeWindowInEverySkinWithEachTabInFront)
     VkbrindleAudioProcessor processor;
     GallerySheet sheet ("editor-window-" + juce::String (w) + "x" + juce::String (h), 3);
 
-    for (int skin = 0; skin < 5; ++skin)
+    std::vector<std::vector<juce::Image>> byTab;
+    for (int tab = 0; tab < 3; ++tab)
+        byTab.push_back (EditorPicture::renderEverySkin (processor, { w, h, 0, tab }));
+
+    for (int skin = 0; skin < EditorPicture::numSkins; ++skin)
     {
         for (int tab = 0; tab < 3; ++tab)
         {
-            const auto picture = EditorPicture::render (processor, { w, h, skin, tab });
+            const auto& picture = byTab[(size_t) tab][(size_t) skin];
             ASSERT_EQ (picture.getBounds(), juce::Rectangle<int> (0, 0, w, h));
 
             // The header keeps its grey in every skin.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <juce_graphics/juce_graphics.h>
 
 class VkbrindleAudioProcessor;
@@ -28,4 +30,11 @@ juce::Image render (const Request& request);
 /** The same on a processor of the caller's: its window size, skin and tab
     are set from the request (several pictures, one processor). */
 juce::Image render (VkbrindleAudioProcessor& processor, const Request& request);
+
+constexpr int numSkins = 5;
+
+/** One picture per skin, 0 to 4, of one window opened at the request's size
+    and tab, the skin switched in place as the plug-in menu's skin items do
+    (the request's skin is not used): cheaper than opening a window each. */
+std::vector<juce::Image> renderEverySkin (VkbrindleAudioProcessor& processor, Request request);
 } // namespace EditorPicture
