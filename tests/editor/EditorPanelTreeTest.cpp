@@ -131,19 +131,20 @@ TEST (EditorPanelTree, StepKnobsFollowSnapshotRecallLearnedControllersAndUndo)
 TEST (EditorPanelTree, AReopenedWindowShowsTheTabThatWasInFront)
 {
     EditorWindowRig rig;
+    rig.open();
+
     for (const int tab : { 1, 2, 0 })
     {
-        auto& editor = rig.open();
-        editor.guiMain->modePanel->tabs->setCurrentTabIndex (tab);
+        rig.editor->guiMain->modePanel->tabs->setCurrentTabIndex (tab);
         // The page keeps the tab in the processor from its next tick.
         EXPECT_TRUE (MessagePump::until ([&] { return rig.processor->selectedTabIndex == tab; }, 100));
         rig.close();
 
         auto& reopened = rig.open();
         EXPECT_EQ (reopened.guiMain->modePanel->tabs->getCurrentTabIndex(), tab);
-        rig.close();
     }
 }
+
 TEST (EditorPanelTree, TheSetAllSelectorShowsTheLaneTheProcessorKeeps)
 {
     using Selector = VkBrindle_SetAllVeloGateProb_TargetParamSelectButton;
