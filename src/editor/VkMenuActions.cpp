@@ -27,17 +27,26 @@ VkMenuActions::VkMenuActions (VkbrindleAudioProcessor& p, VkBrindle_PluginMenuPr
 VkMenuActions::~VkMenuActions()
 {
     masterReference.clear();
+
+    // An open menu still draws with the editor's menu look, which goes with
+    // the editor; menus are exclusive, so the open one is ours.
+    if (numMenusOpen > 0)
+        juce::PopupMenu::dismissAllActiveMenus();
 }
 
 void VkMenuActions::show (juce::PopupMenu menu, const juce::PopupMenu::Options& options,
                           std::function<void (int)> onResult)
 {
     juce::WeakReference<VkMenuActions> self (this);
+    ++numMenusOpen;
 
     showMenu (std::move (menu), options, [self, onResult = std::move (onResult)] (int result)
     {
-        if (self != nullptr)
-            onResult (result);
+        if (self == nullptr)
+            return;
+
+        --self->numMenusOpen;
+        onResult (result);
     });
 }
 

@@ -92,6 +92,7 @@ private:
     VkMessages& messages;
     VkDocumentOpener& opener;
     VkPresetFolderChooser folderChooser;
+    int numMenusOpen = 0;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (VkMenuActions)
     JUCE_DECLARE_NON_COPYABLE (VkMenuActions)

@@ -7,6 +7,7 @@
 #include "editor/VkJuceMessages.h"
 #include "editor/VkMenuActions.h"
 #include "gui/elements/VkBrindle_GuiCommon.h"
+#include "support/gui/AssertionRecorder.h"
 #include "support/gui/OnScreenFixture.h"
 
 namespace
@@ -71,6 +72,10 @@ protected:
         pumpMessages (50);
         editor.reset();
         OnScreenFixture::TearDown();
+
+        // Debug builds: nothing the closed editor owned (its menu look
+        // above all) may still be in use.
+        EXPECT_TRUE (assertions.none());
     }
 
     /** The window a menu opened in: the one visible child of the editor
@@ -87,6 +92,7 @@ protected:
 
     static int numModal() { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
 
+    AssertionRecorder assertions;
     EditorServicesRig rig;
     std::unique_ptr<StandInEditor> editor;
 };
