@@ -8,6 +8,7 @@
 #include "editor/VkMenuActions.h"
 #include "gui/elements/VkBrindle_GuiCommon.h"
 #include "support/gui/AssertionRecorder.h"
+#include "support/gui/GallerySheet.h"
 #include "support/gui/OnScreenFixture.h"
 
 namespace
@@ -78,16 +79,31 @@ protected:
         EXPECT_TRUE (assertions.none());
     }
 
-    /** The window a menu opened in: the one visible child of the editor
-        that it did not make itself. */
-    juce::Component* menuWindow() const
+    /** The windows menus opened in: the visible children of the editor that
+        it did not make itself, the first one first. */
+    juce::Array<juce::Component*> menuWindows() const
     {
+        juce::Array<juce::Component*> windows;
+
         for (auto* child : editor->window.getChildren())
             if (child != &editor->container && child != &editor->presetButton && child != &editor->menuButton
                 && child->isVisible())
-                return child;
+                windows.add (child);
 
-        return nullptr;
+        return windows;
+    }
+
+    juce::Component* menuWindow() const { return menuWindows().getFirst(); }
+
+    /** What the editor shows around its open menus. */
+    juce::Image pictureOfMenus() const
+    {
+        juce::Rectangle<int> area;
+
+        for (auto* w : menuWindows())
+            area = area.isEmpty() ? w->getBounds() : area.getUnion (w->getBounds());
+
+        return editor->window.createComponentSnapshot (area.expanded (4).getIntersection (editor->window.getLocalBounds()));
     }
 
     static int numModal() { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
@@ -100,6 +116,11 @@ protected:
 
 TEST_F (MenuActionsOnScreen, BothMenusOpenBesideTheirButtons)
 {
+    rig.files.write ("Bass/Deep.vkpreset", "<VKBRINDLE/>");
+    rig.files.write ("Bass/Sub/Wobble.vkpreset", "<VKBRINDLE/>");
+    rig.files.write ("Leads/Saw.vkpreset", "<VKBRINDLE/>");
+    GallerySheet gallery ("plugin-menu-and-preset-menu", 2);
+
     struct Case
     {
         const char* what;
@@ -127,11 +148,30 @@ TEST_F (MenuActionsOnScreen, BothMenusOpenBesideTheirButtons)
         EXPECT_LE (std::abs (bounds.getY() - k.button.getBottom()), 10) << k.what << " " << bounds.toString();
         EXPECT_LE (std::abs (bounds.getX() - k.button.getX()), 10) << k.what << " " << bounds.toString();
 
+        // The first submenu opened by hovering over its item.
+        for (auto* item : menu->getChildren())
+        {
+            if (item->getHeight() > 12)
+            {
+                const auto y = item->getY() + item->getHeight() / 2;
+                if (juce::String (k.what) == "plug-in menu" && item != menu->getChildren()[5])
+                    continue;
+
+                moveTo (*const_cast<juce::Component*> (menu), { item->getX() + 20, y });
+                break;
+            }
+        }
+
+        pumpMessages (600);
+        EXPECT_EQ (menuWindows().size(), 2) << k.what;
+        gallery.add (k.what, pictureOfMenus());
+
         juce::PopupMenu::dismissAllActiveMenus();
         pumpMessages (100);
         EXPECT_EQ (menuWindow(), nullptr) << k.what;
     }
 
+    gallery.write();
     EXPECT_EQ (e.menuButton.getState(), juce::Button::buttonNormal);
     EXPECT_EQ (e.presetHandler.lastPresetMenuResult, 0);
     EXPECT_EQ (rig.processor.getPresetName(), "Preset");
