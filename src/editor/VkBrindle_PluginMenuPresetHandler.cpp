@@ -173,8 +173,10 @@ int VkBrindle_PluginMenuPresetHandler::stepPreset (bool next, const juce::String
 
 juce::PopupMenu VkBrindle_PluginMenuPresetHandler::buildPluginMenu()
 {
+    // The submenu takes the look of the menu it opens from; a look of its
+    // own would keep a reference to this handler's look in a menu window
+    // that is deleted only after the editor has gone.
     juce::PopupMenu colours;
-    colours.setLookAndFeel (&menuLookAndFeel);
     const char* const skinNames[] = { "Default", "Dark", "Brown", "Blue", "Green" };
 
     for (int skin = 0; skin < 5; ++skin)
