@@ -143,12 +143,29 @@ void VkbrindleAudioProcessorEditor::sliderValueChanged (juce::Slider*)
 {
 }
 
-void VkbrindleAudioProcessorEditor::buttonClicked (juce::Button*)
+void VkbrindleAudioProcessorEditor::buttonClicked (juce::Button* button)
 {
+    if (button == nullptr)
+        return;
+
+    const auto& id = button->getComponentID();
+
+    if (id == "button_preset")              menuActions.presetButtonClicked (*button);
+    else if (id == "button_preset_left")    menuActions.presetArrowClicked (false);
+    else if (id == "button_preset_right")   menuActions.presetArrowClicked (true);
+    else if (id == "plugin_menu")           menuActions.pluginMenuClicked (*button);
+    else if (id == "customScale_save")      menuActions.saveCustomScale();
+    else if (id == "customScale_load")      menuActions.loadCustomScale();
 }
 
-void VkbrindleAudioProcessorEditor::handleMenuResult (int)
+void VkbrindleAudioProcessorEditor::handleMenuResult (int itemId)
 {
+    menuActions.handleMenuResult (itemId);
+}
+
+VkBrindle_GuiCommon* VkbrindleAudioProcessorEditor::mainContainer()
+{
+    return guiMain.get();
 }
 
 void VkbrindleAudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)

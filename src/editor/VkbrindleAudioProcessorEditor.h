@@ -7,6 +7,10 @@
 #include "editor/RandomizeHandler.h"
 #include "editor/VkBrindle_GuiMain.h"
 #include "editor/VkBrindle_PluginMenuPresetHandler.h"
+#include "editor/VkDocumentOpener.h"
+#include "editor/VkJuceFileDialogs.h"
+#include "editor/VkJuceMessages.h"
+#include "editor/VkMenuActions.h"
 #include "editor/VkSharedDefaultLook.h"
 #include "processor/VkbrindleAudioProcessor.h"
 
@@ -40,6 +44,7 @@ class VkbrindleAudioProcessorEditor : public juce::AudioProcessorEditor,
                                       public juce::MultiTimer,
                                       public juce::AsyncUpdater,
                                       public VkBrindle_PluginMenuPresetHandler,
+                                      public VkMenuActions::Editor,
                                       public juce::Value::Listener
 {
 public:
@@ -81,6 +86,9 @@ public:
     /** The dispatcher of the plug-in and preset menus' item IDs. */
     void handleMenuResult (int itemId);
 
+    juce::Component& editorComponent() override { return *this; }
+    VkBrindle_GuiCommon* mainContainer() override;
+
     /** The custom-scale map changed: (re)starts its 400 ms hand-over. */
     void valueChanged (juce::Value&) override;
 
@@ -107,6 +115,16 @@ public:
     int pasteTargetSnapshot = 0;
     juce::Value customScaleText;
     bool midiLearnMode = false;
+
+private:
+    // What the menus, the preset buttons and the custom-scale files open:
+    // JUCE's own dialogs and message boxes, and xdg-open for folders.
+    VkJuceFileDialogs fileDialogs;
+    VkJuceMessages messages;
+    VkDocumentOpener documentOpener;
+
+public:
+    VkMenuActions menuActions { processor, *this, *this, fileDialogs, messages, documentOpener };
 
 private:
     /** Gives the row-1 note displays the engine's custom-scale map. */
