@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EditorServicesRig.h"
+#include "editor/VkEditorActions.h"
+
+/** The editor's actions on the real processor, drawing from a seeded
+    generator, with clicks and slider moves as the editor's listeners pass
+    them on. */
+struct EditorActionsRig : EditorServicesRig
+{
+    static constexpr juce::int64 seed = 20261214;
+
+    /** A click on a button carrying this component ID. */
+    void click (const juce::String& componentId, bool toggleState = false)
+    {
+        juce::TextButton button;
+        button.setComponentID (componentId);
+        button.setToggleState (toggleState, juce::dontSendNotification);
+        actions.buttonClicked (button);
+    }
+
+    /** A slider with this component ID reporting the value. */
+    void slide (const juce::String& componentId, double sliderValue)
+    {
+        juce::Slider slider;
+        slider.setRange (0.0, 5.0);
+        slider.setComponentID (componentId);
+        slider.setValue (sliderValue, juce::dontSendNotification);
+        actions.sliderValueChanged (slider);
+    }
+
+    std::vector<float> values (std::initializer_list<int> indices) const
+    {
+        std::vector<float> out;
+        for (auto i : indices)
+            out.push_back (value (i));
+        return out;
+    }
+
+    /** The sixteen indices of a lane: first + stride * (step - 1). */
+    static std::vector<int> lane (int first, int stride)
+    {
+        std::vector<int> out;
+        for (int s = 0; s < 16; ++s)
+            out.push_back (first + stride * s);
+        return out;
+    }
+
+    std::vector<float> values (const std::vector<int>& indices) const
+    {
+        std::vector<float> out;
+        for (auto i : indices)
+            out.push_back (value (i));
+        return out;
+    }
+
+    juce::Random random { seed };
+    VkEditorActions actions { processor, random };
+};
