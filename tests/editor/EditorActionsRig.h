@@ -7,6 +7,15 @@
 #include "EditorServicesRig.h"
 #include "editor/VkEditorActions.h"
 
+/** A click on a button carrying this component ID, as the editor passes it on. */
+inline void clickActionButton (VkEditorActions& actions, const juce::String& componentId, bool toggleState = false)
+{
+    juce::TextButton button;
+    button.setComponentID (componentId);
+    button.setToggleState (toggleState, juce::dontSendNotification);
+    actions.buttonClicked (button);
+}
+
 /** The editor's actions on the real processor, drawing from a seeded
     generator, with clicks and slider moves as the editor's listeners pass
     them on. */
@@ -17,10 +26,7 @@ struct EditorActionsRig : EditorServicesRig
     /** A click on a button carrying this component ID. */
     void click (const juce::String& componentId, bool toggleState = false)
     {
-        juce::TextButton button;
-        button.setComponentID (componentId);
-        button.setToggleState (toggleState, juce::dontSendNotification);
-        actions.buttonClicked (button);
+        clickActionButton (actions, componentId, toggleState);
     }
 
     /** A slider with this component ID reporting the value. */

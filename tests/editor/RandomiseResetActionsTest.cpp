@@ -122,7 +122,9 @@ TEST (RandomiseResetActions, ValueRandomiseFollowsTheRowsRandomRange)
             EXPECT_NE (std::find (row2Values.begin(), row2Values.end(), i), row2Values.end()) << i;
 
         if (range == 0.0f)
+        {
             EXPECT_EQ (after, values);
+        }
 
         if (range == 0.5f)
         {

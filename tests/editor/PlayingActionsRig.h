@@ -1,0 +1,17 @@
+#pragma once
+
+#include "EditorActionsRig.h"
+#include "processor/ProcessorRig.h"
+
+/** The editor's actions on a processor driven block by block, on fresh
+    per-user files. */
+struct PlayingActionsRig : ProcessorRig
+{
+    void click (const juce::String& componentId, bool toggleState = false)
+    {
+        clickActionButton (actions, componentId, toggleState);
+    }
+
+    juce::Random random { EditorActionsRig::seed };
+    VkEditorActions actions { p(), random };
+};
