@@ -3,8 +3,10 @@
 #include "editor/VkSnapshotCopyPaste.h"
 #include "processor/VkbrindleAudioProcessor.h"
 
-VkEditorActions::VkEditorActions (VkbrindleAudioProcessor& p, juce::Random& random)
-    : randomiseReset (p, random), setAll (p), learnPopup (p), processor (p)
+VkEditorActions::VkEditorActions (VkbrindleAudioProcessor& p, juce::Random& random, bool& learnMode,
+                                  const int& copySource, const int& pasteTarget)
+    : randomiseReset (p, random), setAll (p), learnPopup (p), processor (p), midiLearnMode (learnMode),
+      copySourceSnapshot (copySource), pasteTargetSnapshot (pasteTarget)
 {
 }
 

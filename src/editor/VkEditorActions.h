@@ -22,8 +22,11 @@ class VkbrindleAudioProcessor;
 class VkEditorActions
 {
 public:
-    /** random is the editor's generator and must outlive this object. */
-    VkEditorActions (VkbrindleAudioProcessor& processor, juce::Random& random);
+    /** The editor's state that these actions use: its generator, its
+        "Midi Learn" toggle state and its "Copy from" / "Paste to" choices
+        (-1 for "--"), all of which must outlive this object. */
+    VkEditorActions (VkbrindleAudioProcessor& processor, juce::Random& random, bool& midiLearnMode,
+                     const int& copySourceSnapshot, const int& pasteTargetSnapshot);
 
     /** Runs the action of the button's component ID; any other ID does nothing. */
     void buttonClicked (juce::Button& button);
@@ -44,12 +47,6 @@ public:
     /** row 1..3: the row plays its order's first step at its next step. */
     void restartRow (int row);
 
-    // The editor's state for these actions: the header's "Midi Learn" toggle
-    // and the "Copy from" / "Paste to" boxes (-1 for "--").
-    bool midiLearnMode = false;
-    int copySourceSnapshot = 0;
-    int pasteTargetSnapshot = 0;
-
     /** Starts the container's timer that sets both boxes back to "--". */
     std::function<void (int delayMs)> startCopyPasteBoxReset;
     std::function<void()> saveCustomScale, loadCustomScale;
@@ -63,4 +60,7 @@ private:
     static void call (const std::function<void()>& hook);
 
     VkbrindleAudioProcessor& processor;
+    bool& midiLearnMode;
+    const int& copySourceSnapshot;
+    const int& pasteTargetSnapshot;
 };

@@ -65,5 +65,7 @@ struct EditorActionsRig : EditorServicesRig
     }
 
     juce::Random random { seed };
-    VkEditorActions actions { processor, random };
+    bool midiLearnMode = false;
+    int copySourceSnapshot = 0, pasteTargetSnapshot = 0;
+    VkEditorActions actions { processor, random, midiLearnMode, copySourceSnapshot, pasteTargetSnapshot };
 };

@@ -100,8 +100,8 @@ TEST (EditorButtonTable, NearMissesAndOtherControlsFindNothingAndAClickOnThemCha
     HookedRig rig;
     const auto values = rig.allValues();
     const auto snapshots = rig.allSnapshots();
-    rig.actions.copySourceSnapshot = 1;
-    rig.actions.pasteTargetSnapshot = 2;
+    rig.copySourceSnapshot = 1;
+    rig.pasteTargetSnapshot = 2;
 
     for (const char* id : misses)
     {
@@ -112,7 +112,7 @@ TEST (EditorButtonTable, NearMissesAndOtherControlsFindNothingAndAClickOnThemCha
     EXPECT_EQ (rig.allValues(), values);
     EXPECT_EQ (rig.allSnapshots(), snapshots);
     EXPECT_TRUE (rig.calls.empty());
-    EXPECT_FALSE (rig.actions.midiLearnMode);
+    EXPECT_FALSE (rig.midiLearnMode);
     EXPECT_FALSE (rig.processor.engine->panicRequest.load());
 }
 
@@ -122,8 +122,8 @@ TEST (EditorButtonTable, EachHookIdRunsItsOwnHookOnce)
                             "button_preset_right", "copypaste_push" })
     {
         HookedRig rig;
-        rig.actions.copySourceSnapshot = 1;
-        rig.actions.pasteTargetSnapshot = 2;
+        rig.copySourceSnapshot = 1;
+        rig.pasteTargetSnapshot = 2;
 
         rig.click (id);
 

@@ -48,14 +48,14 @@ struct PlayingRig : PlayingActionsRig
 TEST (HeaderActions, MidiLearnModeFollowsTheToggleAndNothingElse)
 {
     EditorActionsRig rig;
-    EXPECT_FALSE (rig.actions.midiLearnMode);
+    EXPECT_FALSE (rig.midiLearnMode);
 
     rig.click ("midilearn", true);
-    EXPECT_TRUE (rig.actions.midiLearnMode);
+    EXPECT_TRUE (rig.midiLearnMode);
     EXPECT_FALSE (rig.processor.learnActive.load());
 
     rig.click ("midilearn", false);
-    EXPECT_FALSE (rig.actions.midiLearnMode);
+    EXPECT_FALSE (rig.midiLearnMode);
 }
 
 TEST (HeaderActions, UndoWithNothingToUndoDoesNothingAndASetAllIsUndoneAndRedoneWhole)

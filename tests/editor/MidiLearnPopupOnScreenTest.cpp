@@ -17,13 +17,13 @@ const juce::String lfoRate ("brindle_lfo1_rate");
 class StandInEditor : public juce::Component
 {
 public:
-    explicit StandInEditor (VkbrindleAudioProcessor& processor) : actions (processor, random)
+    explicit StandInEditor (VkbrindleAudioProcessor& processor)
+        : actions (processor, random, midiLearnMode, copySourceSnapshot, pasteTargetSnapshot)
     {
         rateKnob.setComponentID (lfoRate);
         container.addAndMakeVisible (rateKnob);
         addAndMakeVisible (container);
         container.addMouseListener (this, true);
-        actions.midiLearnMode = true;
 
         setSize (1126, 684);
         container.setBounds (getLocalBounds());
@@ -35,6 +35,8 @@ public:
     void mouseDown (const juce::MouseEvent& e) override { actions.mouseDown (e, *this); }
 
     juce::Random random { 1 };
+    bool midiLearnMode = true;
+    int copySourceSnapshot = -1, pasteTargetSnapshot = -1;
     VkEditorActions actions;
     juce::Component container;
     juce::Slider rateKnob;

@@ -152,8 +152,8 @@ TEST (MidiLearnPopup, TurningTheModeOffLeavesAnArmedLearnToComplete)
     LearnRig rig;
 
     rig.click ("midilearn", true);
-    ASSERT_TRUE (rig.actions.midiLearnMode);
-    const auto request = rig.popup().requestFor (pressOn (rig.rateKnob, right), rig.actions.midiLearnMode);
+    ASSERT_TRUE (rig.midiLearnMode);
+    const auto request = rig.popup().requestFor (pressOn (rig.rateKnob, right), rig.midiLearnMode);
     ASSERT_TRUE (request.has_value());
     rig.popup().handleResult (request->parameterId, 1);
     rig.click ("midilearn", false);

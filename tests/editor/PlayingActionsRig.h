@@ -13,5 +13,7 @@ struct PlayingActionsRig : ProcessorRig
     }
 
     juce::Random random { EditorActionsRig::seed };
-    VkEditorActions actions { p(), random };
+    bool midiLearnMode = false;
+    int copySourceSnapshot = 0, pasteTargetSnapshot = 0;
+    VkEditorActions actions { p(), random, midiLearnMode, copySourceSnapshot, pasteTargetSnapshot };
 };

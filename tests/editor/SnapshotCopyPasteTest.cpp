@@ -20,8 +20,8 @@ struct CopyPasteRig : EditorActionsRig
 
     void push (int source, int target)
     {
-        actions.copySourceSnapshot = source;
-        actions.pasteTargetSnapshot = target;
+        copySourceSnapshot = source;
+        pasteTargetSnapshot = target;
         click ("copypaste_push");
     }
 
@@ -97,7 +97,7 @@ TEST (SnapshotCopyPaste, IncompleteEqualOrOutOfRangeSelectionsChangeNothing)
         EXPECT_EQ (rig.allSnapshots(), snapshots) << pair.source << " -> " << pair.target;
         EXPECT_EQ (rig.allValues(), values) << pair.source << " -> " << pair.target;
         EXPECT_TRUE (rig.resetDelays.empty()) << pair.source << " -> " << pair.target;
-        EXPECT_EQ (rig.actions.copySourceSnapshot, pair.source);
+        EXPECT_EQ (rig.copySourceSnapshot, pair.source);
     }
 }
 
