@@ -56,6 +56,16 @@ struct EditorActionsRig : EditorServicesRig
         return out;
     }
 
+    /** The table indices whose values differ between two allValues(). */
+    static std::vector<int> changedIndices (const std::vector<float>& before, const std::vector<float>& after)
+    {
+        std::vector<int> changed;
+        for (size_t i = 0; i < before.size(); ++i)
+            if (before[i] != after[i])
+                changed.push_back ((int) i);
+        return changed;
+    }
+
     std::vector<float> values (const std::vector<int>& indices) const
     {
         std::vector<float> out;

@@ -85,6 +85,19 @@ protected:
         pumpMessages (150);
         return openMenuWindow();
     }
+
+    /** Points at the menu's first item, then clicks it. */
+    void chooseFirstItem (juce::Component& window)
+    {
+        auto* first = window.getChildComponent (0);
+        ASSERT_NE (first, nullptr);
+        const auto centre = first->getLocalBounds().getCentre();
+        moveTo (*first, centre);
+        pumpMessages (100);
+        press (*first, centre);
+        release (*first, centre);
+        pumpMessages (100);
+    }
 };
 } // namespace
 
@@ -102,11 +115,7 @@ TEST_F (MidiLearnPopupOnScreen, OpensBesideTheControlAndItsFirstItemArmsTheLearn
     ASSERT_NE (first, nullptr);
     EXPECT_EQ (first->getHeight(), 22);
 
-    moveTo (*first, first->getLocalBounds().getCentre());
-    pumpMessages (100);
-    press (*first, first->getLocalBounds().getCentre());
-    release (*first, first->getLocalBounds().getCentre());
-    pumpMessages (100);
+    chooseFirstItem (*window);
 
     EXPECT_EQ (openMenuWindow(), nullptr);
     EXPECT_TRUE (rig.processor().learnActive.load());
@@ -122,15 +131,7 @@ TEST_F (MidiLearnPopupOnScreen, ClosingTheEditorWhileTheMenuIsOpenIsSafe)
 
     // The menu may outlive the editor; choosing from it then does nothing.
     if (auto* window = openMenuWindow())
-    {
-        auto* first = window->getChildComponent (0);
-        ASSERT_NE (first, nullptr);
-        moveTo (*first, first->getLocalBounds().getCentre());
-        pumpMessages (100);
-        press (*first, first->getLocalBounds().getCentre());
-        release (*first, first->getLocalBounds().getCentre());
-        pumpMessages (100);
-    }
+        chooseFirstItem (*window);
 
     EXPECT_EQ (openMenuWindow(), nullptr);
     EXPECT_FALSE (rig.processor().learnActive.load());

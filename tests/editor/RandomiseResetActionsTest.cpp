@@ -17,15 +17,6 @@ void scramble (EditorActionsRig& rig, int seed)
     for (int i = 3; i < 212; ++i)
         rig.set (i, values.nextFloat());
 }
-
-std::vector<int> changedIndices (const std::vector<float>& before, const std::vector<float>& after)
-{
-    std::vector<int> changed;
-    for (size_t i = 0; i < before.size(); ++i)
-        if (before[i] != after[i])
-            changed.push_back ((int) i);
-    return changed;
-}
 } // namespace
 
 TEST (RandomiseResetActions, StepResetPutsItsSevenLanesBackToTheirDefaultsAndNothingElse)
@@ -40,7 +31,7 @@ TEST (RandomiseResetActions, StepResetPutsItsSevenLanesBackToTheirDefaultsAndNot
     const std::vector<float> defaults { 0.0f, 0.5f, 0.79f, 0.5f, 1.0f, 0.0f, 0.0f };
     EXPECT_EQ (rig.values ({ 31, 32, 33, 34, 35, 36, 37 }), defaults);
 
-    for (auto i : changedIndices (before, rig.allValues()))
+    for (auto i : EditorActionsRig::changedIndices (before, rig.allValues()))
         EXPECT_TRUE (i >= 31 && i <= 37) << i;
 }
 
@@ -66,7 +57,7 @@ TEST (RandomiseResetActions, StepRandomiseTakesTheDrawsInLaneOrderWithTieAndMute
                 EXPECT_EQ (v, r > 0.8f ? 1.0f : 0.0f) << "step " << step << " lane " << lane;
         }
 
-        for (auto i : changedIndices (before, rig.allValues()))
+        for (auto i : EditorActionsRig::changedIndices (before, rig.allValues()))
             EXPECT_TRUE (i >= first && i < first + 7) << i;
     }
 }
@@ -118,7 +109,7 @@ TEST (RandomiseResetActions, ValueRandomiseFollowsTheRowsRandomRange)
         rig.click ("row2_knob_rnd");
         const auto after = rig.values (row2Values);
 
-        for (auto i : changedIndices (before, rig.allValues()))
+        for (auto i : EditorActionsRig::changedIndices (before, rig.allValues()))
             EXPECT_NE (std::find (row2Values.begin(), row2Values.end(), i), row2Values.end()) << i;
 
         if (range == 0.0f)

@@ -22,15 +22,6 @@ void fillDistinct (EditorActionsRig& rig, const std::vector<int>& indices, float
     for (size_t s = 0; s < indices.size(); ++s)
         rig.set (indices[s], first + step * (float) s);
 }
-
-std::vector<int> changedIndices (const std::vector<float>& before, const std::vector<float>& after)
-{
-    std::vector<int> changed;
-    for (size_t i = 0; i < before.size(); ++i)
-        if (before[i] != after[i])
-            changed.push_back ((int) i);
-    return changed;
-}
 } // namespace
 
 TEST (SetAllActions, StepwiseAndAbsoluteOperationsGiveTheExactValuesOnEveryStep)
@@ -79,7 +70,7 @@ TEST (SetAllActions, OperationsTouchOnlyTheirRowsNoteOrValueLaneExceptRotationsC
             const int stride = row == 1 ? 7 : 2;
             const bool switchesMove = row != 1 && (op == 2 || op == 4);
 
-            for (auto i : changedIndices (before, rig.allValues()))
+            for (auto i : EditorActionsRig::changedIndices (before, rig.allValues()))
             {
                 const bool valueLane = i >= first && (i - first) % stride == 0 && (i - first) / stride < 16;
                 const bool switchLane = switchesMove && i > first && (i - first) % stride == 1 && (i - first) / stride < 16;
@@ -97,7 +88,7 @@ TEST (SetAllActions, Row1RotateLeftChangesExactlyTheNoteLane)
 
     rig.click ("setall_row1_button2");
 
-    EXPECT_EQ (changedIndices (before, rig.allValues()), row1Notes);
+    EXPECT_EQ (EditorActionsRig::changedIndices (before, rig.allValues()), row1Notes);
     EXPECT_EQ (rig.value (3), before[10]);
     EXPECT_EQ (rig.value (108), before[3]);
 }
@@ -149,7 +140,7 @@ TEST (SetAllActions, KnobWritesTheChosenLaneOfAllSixteenStepsAndNothingWithoutAT
 
         const auto before = rig.allValues();
         rig.slide ("setallknob", 0.37);
-        const auto changed = changedIndices (before, rig.allValues());
+        const auto changed = EditorActionsRig::changedIndices (before, rig.allValues());
 
         if (c.lane < 0)
         {
