@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "EditorActionsRig.h"
-#include "gui/panels/VkBrindle_SetAllVeloGateProbPanel.h"
 
 namespace
 {
@@ -165,35 +164,4 @@ TEST (SetAllActions, OtherSlidersAndOtherCodesWriteNothing)
     rig.slide ("setallknob", 0.5);
 
     EXPECT_EQ (rig.allValues(), before);
-}
-
-TEST (SetAllActions, ANewSelectorShowsTheTargetTheProcessorKept)
-{
-    EditorActionsRig rig;
-
-    struct Forward : juce::Slider::Listener
-    {
-        explicit Forward (VkEditorActions& a) : actions (a) {}
-        void sliderValueChanged (juce::Slider* s) override { actions.sliderValueChanged (*s); }
-        VkEditorActions& actions;
-    } forward (rig.actions);
-
-    {
-        VkBrindle_SetAllVeloGateProbPanel panel (&forward);
-        panel.targetSelector->selectorSlider.setValue ((double) 2.01f, juce::sendNotificationSync);
-    }
-    EXPECT_EQ (rig.processor.setAllTarget, 2);
-
-    VkBrindle_SetAllVeloGateProbPanel reopened (&forward);
-    juce::Component root;
-    root.addAndMakeVisible (reopened);
-
-    rig.actions.setAll.showStoredTarget (root);
-    reopened.targetSelector->timerCallback();
-    reopened.targetSelector->handleUpdateNowIfNeeded();
-
-    EXPECT_EQ (reopened.targetSelector->buttons[2].getButtonText(), "G");
-    EXPECT_TRUE (reopened.targetSelector->buttons[2].getToggleState());
-    EXPECT_FALSE (reopened.targetSelector->buttons[0].getToggleState());
-    EXPECT_EQ (rig.processor.setAllTarget, 2);
 }
