@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "gui/elements/VkBrindle_SetAllVeloGateProb_TargetParamSelectButton.h"
 #include "processor/VkbrindleAudioProcessor.h"
 
 namespace
@@ -20,18 +19,6 @@ StepValues rotated (const StepValues& old, int shift)
     for (int s = 0; s < numSteps; ++s)
         out[(size_t) s] = old[(size_t) ((s + shift + numSteps) % numSteps)];
     return out;
-}
-
-VkBrindle_SetAllVeloGateProb_TargetParamSelectButton* findSelector (juce::Component& root)
-{
-    if (auto* selector = dynamic_cast<VkBrindle_SetAllVeloGateProb_TargetParamSelectButton*> (&root))
-        return selector;
-
-    for (auto* child : root.getChildren())
-        if (auto* found = findSelector (*child))
-            return found;
-
-    return nullptr;
 }
 } // namespace
 
@@ -119,10 +106,4 @@ bool VkSetAllActions::sliderValueChanged (juce::Slider& slider)
         return false;
 
     return true;
-}
-
-void VkSetAllActions::showStoredTarget (juce::Component& root) const
-{
-    if (auto* selector = findSelector (root))
-        selector->showTarget (processor.setAllTarget);
 }

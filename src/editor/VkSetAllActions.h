@@ -37,10 +37,6 @@ public:
         any other slider. */
     bool sliderValueChanged (juce::Slider& slider);
 
-    /** A new editor's selector starts at "-": this shows the target the
-        processor kept instead, on the first selector found below root. */
-    void showStoredTarget (juce::Component& root) const;
-
 private:
     int laneIndex (int rowIndex, int step, int lane) const;
 
