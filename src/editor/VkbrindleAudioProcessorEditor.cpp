@@ -56,6 +56,7 @@ VkbrindleAudioProcessorEditor::VkbrindleAudioProcessorEditor (VkbrindleAudioProc
     // The selector starts at "-"; after a reopen it must show the lane that
     // a set-all drag writes, which the processor keeps.
     showSetAllTarget();
+    actions.startCopyPasteBoxReset = [this] (int delayMs) { guiMain->startTimer (delayMs); };
 
     applyStoredSkin();
     handOverCustomScaleText (engine.seqUnit.customScaleText.toString());
@@ -135,12 +136,15 @@ void VkbrindleAudioProcessorEditor::resized()
     }
 }
 
-void VkbrindleAudioProcessorEditor::mouseDown (const juce::MouseEvent&)
+void VkbrindleAudioProcessorEditor::mouseDown (const juce::MouseEvent& e)
 {
+    actions.mouseDown (e, *this);
 }
 
-void VkbrindleAudioProcessorEditor::sliderValueChanged (juce::Slider*)
+void VkbrindleAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
 {
+    if (slider != nullptr)
+        actions.sliderValueChanged (*slider);
 }
 
 void VkbrindleAudioProcessorEditor::buttonClicked (juce::Button* button)
@@ -156,6 +160,7 @@ void VkbrindleAudioProcessorEditor::buttonClicked (juce::Button* button)
     else if (id == "plugin_menu")           menuActions.pluginMenuClicked (*button);
     else if (id == "customScale_save")      menuActions.saveCustomScale();
     else if (id == "customScale_load")      menuActions.loadCustomScale();
+    else                                    actions.buttonClicked (*button);
 }
 
 void VkbrindleAudioProcessorEditor::handleMenuResult (int itemId)

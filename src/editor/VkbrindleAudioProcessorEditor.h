@@ -6,6 +6,7 @@
 
 #include "editor/RandomizeHandler.h"
 #include "editor/VkBrindle_GuiMain.h"
+#include "editor/VkEditorActions.h"
 #include "editor/VkBrindle_PluginMenuPresetHandler.h"
 #include "editor/VkDocumentOpener.h"
 #include "editor/VkJuceFileDialogs.h"
@@ -115,6 +116,9 @@ public:
     int pasteTargetSnapshot = 0;
     juce::Value customScaleText;
     bool midiLearnMode = false;
+
+    /** What the action buttons, the set-all controls and the MIDI-learn popup do. */
+    VkEditorActions actions { processor, *random, midiLearnMode, copySourceSnapshot, pasteTargetSnapshot };
 
 private:
     // What the menus, the preset buttons and the custom-scale files open:

@@ -71,8 +71,11 @@ protected:
     /** Dispatches pending messages (repaints, async updates, timers) for about ms milliseconds. */
     static void pumpMessages (int ms);
 
-private:
+    /** Moves the pointer to local and delivers a mouse event with these
+        buttons and keys held (none: a move, or the release of what was held). */
     void deliver (juce::Component& component, juce::Point<int> local, juce::ModifierKeys mods);
+
+private:
 
     std::unique_ptr<XErrorTrap> errorTrap;
     std::vector<juce::Component::SafePointer<juce::Component>> shown;

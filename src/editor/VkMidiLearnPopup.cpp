@@ -1,0 +1,89 @@
+#include "editor/VkMidiLearnPopup.h"
+
+#include "parameters/VkMidiLearnHandler.h"
+
+namespace
+{
+constexpr float minimumWidthPerEditorWidth = 0.018f;
+constexpr float itemHeightPerEditorHeight = 0.033f;
+constexpr int maximumColumns = 4;
+} // namespace
+
+VkMidiLearnPopup::VkMidiLearnPopup (VkMidiLearnHandler& h) : handler (h) {}
+
+juce::String VkMidiLearnPopup::parameterIdFor (const juce::Component& control) const
+{
+    if (handler.isLearnable (control.getComponentID()))
+        return control.getComponentID();
+
+    if (const auto* parent = control.getParentComponent())
+        if (handler.isLearnable (parent->getName()))
+            return parent->getName();
+
+    return {};
+}
+
+bool VkMidiLearnPopup::isMenuPress (const juce::ModifierKeys& mods) noexcept
+{
+    return mods.isRightButtonDown() || mods.isCtrlDown();
+}
+
+std::optional<VkMidiLearnPopup::Request> VkMidiLearnPopup::requestFor (const juce::MouseEvent& event, bool learnMode) const
+{
+    if (! learnMode || event.originalComponent == nullptr)
+        return std::nullopt;
+
+    const auto id = parameterIdFor (*event.originalComponent);
+
+    if (id.isEmpty() || ! isMenuPress (event.mods))
+        return std::nullopt;
+
+    return Request { id, event.originalComponent };
+}
+
+juce::PopupMenu VkMidiLearnPopup::buildMenu (const juce::String& parameterId) const
+{
+    const auto controller = handler.getLearnedController (parameterId);
+
+    juce::PopupMenu menu;
+    menu.addItem (learnItem, "Midi Learn");
+    menu.addItem (unlearnItem, "Midi UnLearn");
+    menu.addSeparator();
+    menu.addItem (assignedItem, "Assigned CC: " + (controller >= 0 ? juce::String (controller) : juce::String ("---")),
+                  false);
+    return menu;
+}
+
+juce::PopupMenu::Options VkMidiLearnPopup::menuOptions (juce::Component& target, int editorWidth, int editorHeight)
+{
+    return juce::PopupMenu::Options()
+        .withTargetComponent (target)
+        .withMinimumWidth ((int) ((float) editorWidth * minimumWidthPerEditorWidth))
+        .withMaximumNumColumns (maximumColumns)
+        .withStandardItemHeight ((int) ((float) editorHeight * itemHeightPerEditorHeight));
+}
+
+void VkMidiLearnPopup::handleResult (const juce::String& parameterId, int result)
+{
+    if (result == learnItem)
+        handler.startLearn (parameterId);
+    else if (result == unlearnItem)
+        handler.unlearn (parameterId);
+}
+
+void VkMidiLearnPopup::mouseDown (const juce::MouseEvent& event, bool learnMode, juce::Component& editor)
+{
+    const auto request = requestFor (event, learnMode);
+
+    if (! request)
+        return;
+
+    buildMenu (request->parameterId)
+        .showMenuAsync (menuOptions (*request->target, editor.getWidth(), editor.getHeight()),
+                        [this, editorAlive = juce::Component::SafePointer<juce::Component> (&editor),
+                         id = request->parameterId] (int result)
+                        {
+                            if (editorAlive != nullptr)
+                                handleResult (id, result);
+                        });
+}
