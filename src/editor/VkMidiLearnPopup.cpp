@@ -78,12 +78,23 @@ void VkMidiLearnPopup::mouseDown (const juce::MouseEvent& event, bool learnMode,
     if (! request)
         return;
 
+    ++*numMenusOpen;
     buildMenu (request->parameterId)
         .showMenuAsync (menuOptions (*request->target, editor.getWidth(), editor.getHeight()),
-                        [this, editorAlive = juce::Component::SafePointer<juce::Component> (&editor),
+                        [this, openCount = numMenusOpen,
+                         editorAlive = juce::Component::SafePointer<juce::Component> (&editor),
                          id = request->parameterId] (int result)
                         {
+                            --*openCount;
+
                             if (editorAlive != nullptr)
                                 handleResult (id, result);
                         });
+}
+
+VkMidiLearnPopup::~VkMidiLearnPopup()
+{
+    // Menus are exclusive, so an open one is ours.
+    if (*numMenusOpen > 0)
+        juce::PopupMenu::dismissAllActiveMenus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <optional>
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -29,6 +31,10 @@ public:
 
     explicit VkMidiLearnPopup (VkMidiLearnHandler& handler);
 
+    /** Closes a menu of ours that is still open: it draws with the editor's
+        look, which goes with the editor. */
+    ~VkMidiLearnPopup();
+
     /** The parameter a control stands for: its component ID when learnable,
         else its parent's component name when learnable (a control made of
         parts, such as a combo box's text area), else empty. */
@@ -54,4 +60,7 @@ public:
 
 private:
     VkMidiLearnHandler& handler;
+
+    // Shared with each menu's callback, which may run after this object is gone.
+    std::shared_ptr<int> numMenusOpen = std::make_shared<int> (0);
 };

@@ -57,6 +57,12 @@ VkbrindleAudioProcessorEditor::VkbrindleAudioProcessorEditor (VkbrindleAudioProc
     // a set-all drag writes, which the processor keeps.
     showSetAllTarget();
     actions.startCopyPasteBoxReset = [this] (int delayMs) { guiMain->startTimer (delayMs); };
+    actions.showPresetMenu = [this] { menuActions.presetButtonClicked (guiMain->presetButton); };
+    actions.previousPreset = [this] { menuActions.presetArrowClicked (false); };
+    actions.nextPreset = [this] { menuActions.presetArrowClicked (true); };
+    actions.showPluginMenu = [this] { menuActions.pluginMenuClicked (guiMain->pluginMenuButton); };
+    actions.saveCustomScale = [this] { menuActions.saveCustomScale(); };
+    actions.loadCustomScale = [this] { menuActions.loadCustomScale(); };
 
     applyStoredSkin();
     handOverCustomScaleText (engine.seqUnit.customScaleText.toString());
@@ -152,15 +158,7 @@ void VkbrindleAudioProcessorEditor::buttonClicked (juce::Button* button)
     if (button == nullptr)
         return;
 
-    const auto& id = button->getComponentID();
-
-    if (id == "button_preset")              menuActions.presetButtonClicked (*button);
-    else if (id == "button_preset_left")    menuActions.presetArrowClicked (false);
-    else if (id == "button_preset_right")   menuActions.presetArrowClicked (true);
-    else if (id == "plugin_menu")           menuActions.pluginMenuClicked (*button);
-    else if (id == "customScale_save")      menuActions.saveCustomScale();
-    else if (id == "customScale_load")      menuActions.loadCustomScale();
-    else                                    actions.buttonClicked (*button);
+    actions.buttonClicked (*button);
 }
 
 void VkbrindleAudioProcessorEditor::handleMenuResult (int itemId)

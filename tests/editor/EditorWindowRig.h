@@ -43,7 +43,14 @@ public:
         return *editor;
     }
 
-    void close() { editor.reset(); }
+    /** As a host closes it: the processor is told before the editor goes. */
+    void close()
+    {
+        if (editor != nullptr)
+            processor->editorBeingDeleted (editor.get());
+
+        editor.reset();
+    }
 
     /** An attribute of the settings file as text; "" when the file or the
         attribute is missing. */
