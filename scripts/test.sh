@@ -11,6 +11,11 @@ scripts/deps.sh
 
 jobs=$(nproc)
 
+# Ninja starts a target's files as soon as their own inputs are ready, where
+# make first waits for every library the target links. Applies to new build
+# folders only (an existing one keeps the generator it was made with).
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
+
 # The unit-test executables, one per area below tests/ (the integration tests
 # need the plug-in and the test host, which the sanitizer stages do not build).
 unit_targets=()
@@ -48,9 +53,17 @@ echo "== Fuzzing every reader of outside data"
 scripts/fuzz.sh "${VKB_FUZZ_SECONDS:-20}"
 
 echo "== ThreadSanitizer: threading tests"
+# Only the areas whose sources mention a threaded suite are built: the others
+# have no test this stage runs.
+threaded_targets=()
+for target in "${unit_targets[@]}"; do
+    if grep -rq Threaded "tests/${target%_tests}"; then
+        threaded_targets+=("$target")
+    fi
+done
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DVKB_TSAN=ON -DVKB_INTEGRATION_TESTS=OFF
-cmake --build build/tsan -j"$jobs" --target "${unit_targets[@]}"
+cmake --build build/tsan -j"$jobs" --target "${threaded_targets[@]}"
 ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R Threaded
 
 echo "All tests passed."
