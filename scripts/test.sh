@@ -100,7 +100,7 @@ done
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DVKB_TSAN=ON -DVKB_INTEGRATION_TESTS=OFF
 cmake --build build/tsan -j"$jobs" --target "${threaded_targets[@]}"
-begin_stage "ThreadSanitizer: threading tests run"
+begin_stage "ThreadSanitizer: threading tests"
 ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R Threaded
 
 end_stage
