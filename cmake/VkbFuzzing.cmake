@@ -11,5 +11,5 @@ if(VKB_SANITIZE OR VKB_TSAN)
 endif()
 
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-                    -fno-omit-frame-pointer -g)
+                    -fno-omit-frame-pointer -g1)
 add_link_options(-fsanitize=address,undefined)

@@ -16,3 +16,9 @@ pkg_check_modules(VKB_LINUX_DEPS REQUIRED IMPORTED_TARGET freetype2 fontconfig l
 # bring their sources along with them).
 target_link_libraries(vkb_juce PUBLIC PkgConfig::VKB_LINUX_DEPS juce::pkgconfig_juce_audio_devices_LINUX_DEPS
     dl pthread rt)
+
+# The processor's createEditor for programs that link the core library alone;
+# whatever opens editors links vkb_plugin_entry instead.
+add_library(vkb_no_editor OBJECT ${CMAKE_SOURCE_DIR}/tests/support/NoEditor.cpp)
+target_include_directories(vkb_no_editor PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(vkb_no_editor PRIVATE vkb_juce)

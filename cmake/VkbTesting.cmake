@@ -16,13 +16,14 @@ target_link_options(vkb_allocation_counter INTERFACE
 
 # Helpers shared by the test executables (temporary HOME, fixtures, ...).
 file(GLOB VKB_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-list(REMOVE_ITEM VKB_TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/AllocationCounter.cpp)
+list(REMOVE_ITEM VKB_TEST_SUPPORT_SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/support/AllocationCounter.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/NoEditor.cpp)
 add_library(vkb_test_support STATIC ${VKB_TEST_SUPPORT_SOURCES})
+# In an object of its own, so that tools with their own main can link the rest.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(vkb_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-# The processor's createEditor is in the drawn library, which reaches
-# framework code (the keyboards) that no test names itself: the framework
-# comes after both.
-target_link_libraries(vkb_test_support PUBLIC vkbrindle_core vkbrindle_gui vkb_juce GTest::gtest GTest::gmock)
+target_link_libraries(vkb_test_support PUBLIC vkbrindle_core vkb_juce GTest::gtest GTest::gmock)
 target_compile_definitions(vkb_test_support PUBLIC VKB_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
 
 # The harness for tests of everything drawn (tests/support/gui): offscreen
@@ -32,12 +33,13 @@ target_compile_definitions(vkb_test_support PUBLIC VKB_FIXTURES_DIR="${CMAKE_SOU
 pkg_check_modules(VKB_X11 REQUIRED IMPORTED_TARGET x11)
 file(GLOB VKB_GUI_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/gui/*.cpp)
 add_library(vkb_gui_test_support STATIC ${VKB_GUI_TEST_SUPPORT_SOURCES})
-# vkb_juce once more after the drawn library: the linker takes from a static
-# library only what earlier ones asked for, and panels reach framework code
-# (the keyboards) that no test names itself.
-target_link_libraries(vkb_gui_test_support PUBLIC vkb_test_support vkbrindle_gui vkb_juce PRIVATE PkgConfig::VKB_X11)
+# The drawn library before the core and the framework's code, which it uses.
+# The executables link the entry source themselves (it gives the processor its
+# editor): an object library's objects go only to targets that name it.
+target_link_libraries(vkb_gui_test_support PUBLIC vkbrindle_gui vkb_test_support PRIVATE PkgConfig::VKB_X11)
 target_compile_options(vkb_gui_test_support PRIVATE -Wall -Wextra -Wno-unused-parameter)
 target_compile_definitions(vkb_gui_test_support PUBLIC VKB_GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery")
+vkb_compile_in_batches(vkb_test_support vkb_gui_test_support)
 set(VKB_GUI_TEST_AREAS lookandfeel gui editor)
 
 # One GoogleTest executable per area below tests/, named <area>_tests.
@@ -64,11 +66,12 @@ foreach(area_dir IN LISTS VKB_TEST_AREAS)
     endif()
     add_executable(${area}_tests ${area_sources})
     if(area IN_LIST VKB_GUI_TEST_AREAS)
-        target_link_libraries(${area}_tests PRIVATE vkb_gui_test_support vkb_allocation_counter)
+        target_link_libraries(${area}_tests PRIVATE vkb_gui_test_support vkb_plugin_entry vkb_allocation_counter)
     else()
-        target_link_libraries(${area}_tests PRIVATE vkb_test_support vkb_allocation_counter)
+        target_link_libraries(${area}_tests PRIVATE vkb_test_support vkb_no_editor vkb_allocation_counter)
     endif()
     target_compile_options(${area}_tests PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    vkb_compile_in_batches(${area}_tests)
     gtest_discover_tests(${area}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-*OnScreen.*"
         PROPERTIES LABELS ${area})
     gtest_discover_tests(${area}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "*OnScreen.*"
@@ -79,18 +82,19 @@ endforeach()
 file(GLOB VKB_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 if(VKB_BENCH_SOURCES)
     add_executable(vkb_bench ${VKB_BENCH_SOURCES})
-    target_link_libraries(vkb_bench PRIVATE vkbrindle_gui vkbrindle_core vkb_juce benchmark::benchmark_main)
+    target_link_libraries(vkb_bench PRIVATE vkb_plugin_entry vkbrindle_gui vkbrindle_core vkb_juce benchmark::benchmark_main)
     target_include_directories(vkb_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    vkb_compile_in_batches(vkb_bench)
 endif()
 
 # Tools.
 # Writes the recorded-output fixtures (scripts/record-output-fixtures.sh).
 add_executable(record_output_fixtures ${CMAKE_SOURCE_DIR}/tools/record-output/RecordOutputFixtures.cpp)
-target_link_libraries(record_output_fixtures PRIVATE vkb_test_support)
+target_link_libraries(record_output_fixtures PRIVATE vkb_test_support vkb_no_editor)
 
 # Draws the whole editor into a PNG (render-editor OUT.png --size 1252x760 --skin 0 --tab 0).
 add_executable(render_editor ${CMAKE_SOURCE_DIR}/tools/render-editor/RenderEditor.cpp)
-target_link_libraries(render_editor PRIVATE vkb_gui_test_support)
+target_link_libraries(render_editor PRIVATE vkb_gui_test_support vkb_plugin_entry)
 set_target_properties(render_editor PROPERTIES OUTPUT_NAME render-editor)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/vst2host/CMakeLists.txt)

@@ -4,6 +4,9 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
+    # The test scripts' awk programs are run under GNU awk (the strictest common
+    # awk) as well as the machine's own.
+    gawk mawk
     juce-modules-source
     libx11-dev libxtst-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxrender-dev libxcomposite-dev
     libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev zlib1g-dev libasound2-dev

@@ -7,6 +7,38 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Each stage's time, printed at the end (also when a stage fails), so that a
+# slow stage shows in every log.
+stage_names=()
+stage_times=()
+stage_started=$SECONDS
+current_stage=""
+begin_stage() {
+    end_stage
+    current_stage="$1"
+    stage_started=$SECONDS
+    echo "== $1"
+}
+end_stage() {
+    if [ -n "$current_stage" ]; then
+        stage_names+=("$current_stage")
+        stage_times+=($((SECONDS - stage_started)))
+        current_stage=""
+    fi
+}
+print_stage_times() {
+    local status=$?
+    end_stage
+    echo "== Stage times"
+    local i
+    for i in "${!stage_names[@]}"; do
+        printf '%6d s  %s\n' "${stage_times[$i]}" "${stage_names[$i]}"
+    done
+    printf '%6d s  in all%s\n' "$SECONDS" "$([ "$status" -eq 0 ] || echo ", failed in the last stage")"
+}
+trap print_stage_times EXIT
+
+begin_stage "Dependencies"
 scripts/deps.sh
 
 jobs=$(nproc)
@@ -32,27 +64,31 @@ run_onscreen_tests() {
     xvfb-run -a ctest --test-dir "$1" --output-on-failure -L onscreen
 }
 
-echo "== Release build: unit and integration tests"
+begin_stage "Release: build"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release
 cmake --build build/test -j"$jobs"
+begin_stage "Release: unit and integration tests"
 env -u DISPLAY ctest --test-dir build/test --output-on-failure -j"$jobs" -LE onscreen
+begin_stage "Release: on-screen tests"
 run_onscreen_tests build/test
 
-echo "== An independent host: Ardour's scanner and a dummy-backend session"
+begin_stage "An independent host: Ardour's scanner and a dummy-backend session"
 tools/ardour-check.sh "$(find build/test -name 'VK-Brindle.so' -type f | head -n 1)"
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+begin_stage "AddressSanitizer + UndefinedBehaviorSanitizer: build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVKB_SANITIZE=ON -DVKB_INTEGRATION_TESTS=OFF
 cmake --build build/asan -j"$jobs" --target "${unit_targets[@]}"
+begin_stage "AddressSanitizer + UndefinedBehaviorSanitizer: unit tests"
 env -u DISPLAY ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE 'integration|onscreen'
+begin_stage "AddressSanitizer + UndefinedBehaviorSanitizer: on-screen tests"
 run_onscreen_tests build/asan
 
-echo "== Fuzzing every reader of outside data"
+begin_stage "Fuzzing every reader of outside data"
 scripts/fuzz.sh "${VKB_FUZZ_SECONDS:-20}"
 
-echo "== ThreadSanitizer: threading tests"
+begin_stage "ThreadSanitizer: build"
 # Only the areas whose sources mention a threaded suite are built: the others
 # have no test this stage runs.
 threaded_targets=()
@@ -64,6 +100,8 @@ done
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DVKB_TSAN=ON -DVKB_INTEGRATION_TESTS=OFF
 cmake --build build/tsan -j"$jobs" --target "${threaded_targets[@]}"
+begin_stage "ThreadSanitizer: threading tests"
 ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R Threaded
 
+end_stage
 echo "All tests passed."

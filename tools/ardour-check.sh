@@ -270,9 +270,24 @@ if ! HOME="$work/home" "$vst2host" "${play[@]}" --ppq-ticks "$ticks" > "$work/vs
     exit 1
 fi
 
-awk -v stop_blocks="$stop_blocks" -f "$root/tools/ardour/compare-midi.awk" \
-    "$work/midi.txt" "$work/vst2host-ticks.txt" "$work/vst2host-exact.txt"
-compared=$?
+# The comparison is a POSIX awk program: it runs under the machine's awk and
+# under every other common awk installed here (mawk, and GNU awk in its strict
+# POSIX mode), which must all reach the same verdict.
+compare() {
+    "$@" -v stop_blocks="$stop_blocks" -f "$root/tools/ardour/compare-midi.awk" \
+        "$work/midi.txt" "$work/vst2host-ticks.txt" "$work/vst2host-exact.txt"
+}
+compared=0
+compare awk || compared=$?
+for other in mawk "gawk --posix"; do
+    if [ "$compared" -eq 0 ] && command -v "${other%% *}" > /dev/null; then
+        if ! compare $other > "$work/compare-${other%% *}.txt" 2>&1; then
+            cat "$work/compare-${other%% *}.txt" >&2
+            echo "ardour-check: the comparison fails under $other but passes under awk" >&2
+            compared=1
+        fi
+    fi
+done
 
 if [ "$compared" -ne 0 ]; then
     echo "ardour-check: Ardour and vst2host disagree on the plug-in's MIDI; Ardour sent:" >&2

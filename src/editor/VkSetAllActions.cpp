@@ -7,17 +7,17 @@
 
 namespace
 {
-constexpr int numSteps = ParamDefinitionTable::numSteps;
+constexpr int stepsPerLane = ParamDefinitionTable::numSteps;
 constexpr int velocityLane = 2;
 
-using StepValues = std::array<float, numSteps>;
+using StepValues = std::array<float, stepsPerLane>;
 
 // Step s (0-based) of a rotated row takes old step s + shift, wrapping round.
 StepValues rotated (const StepValues& old, int shift)
 {
     StepValues out {};
-    for (int s = 0; s < numSteps; ++s)
-        out[(size_t) s] = old[(size_t) ((s + shift + numSteps) % numSteps)];
+    for (int s = 0; s < stepsPerLane; ++s)
+        out[(size_t) s] = old[(size_t) ((s + shift + stepsPerLane) % stepsPerLane)];
     return out;
 }
 } // namespace
@@ -40,7 +40,7 @@ void VkSetAllActions::applySetAllOperation (int rowIndex, int operation)
     constexpr int valueLane = 0, switchLane = 1;
 
     StepValues values {}, switches {};
-    for (int s = 0; s < numSteps; ++s)
+    for (int s = 0; s < stepsPerLane; ++s)
         values[(size_t) s] = parameters.get (laneIndex (rowIndex, s + 1, valueLane));
 
     if (operation == rotateLeft || operation == rotateRight)
@@ -49,13 +49,13 @@ void VkSetAllActions::applySetAllOperation (int rowIndex, int operation)
         const bool withSwitches = rowIndex != 0;
 
         if (withSwitches)
-            for (int s = 0; s < numSteps; ++s)
+            for (int s = 0; s < stepsPerLane; ++s)
                 switches[(size_t) s] = parameters.get (laneIndex (rowIndex, s + 1, switchLane));
 
         const auto newValues = rotated (values, shift);
         const auto newSwitches = rotated (switches, shift);
 
-        for (int s = 0; s < numSteps; ++s)
+        for (int s = 0; s < stepsPerLane; ++s)
         {
             parameters.set (laneIndex (rowIndex, s + 1, valueLane), newValues[(size_t) s]);
             if (withSwitches)
@@ -64,7 +64,7 @@ void VkSetAllActions::applySetAllOperation (int rowIndex, int operation)
         return;
     }
 
-    for (int s = 0; s < numSteps; ++s)
+    for (int s = 0; s < stepsPerLane; ++s)
     {
         const auto v = values[(size_t) s];
         const auto result = operation == toMinimum ? 0.0f
@@ -84,7 +84,7 @@ void VkSetAllActions::setAllKnobChanged (float value)
         return;
 
     // Targets 1, 2, 3 are velocity, gate and probability, lanes 2, 3, 4.
-    for (int step = 1; step <= numSteps; ++step)
+    for (int step = 1; step <= stepsPerLane; ++step)
         parameters.set (ParamDefinitionTable::row1StepIndex (step, velocityLane + target - 1), value);
 }
 

@@ -258,8 +258,3 @@ void VkbrindleAudioProcessorEditor::handOverCustomScaleText (const juce::String&
     if (guiMain != nullptr && guiMain->modePanel != nullptr)
         guiMain->modePanel->setCustomScaleMapText (text);
 }
-
-juce::AudioProcessorEditor* VkbrindleAudioProcessor::createEditor()
-{
-    return new VkbrindleAudioProcessorEditor (*this);
-}

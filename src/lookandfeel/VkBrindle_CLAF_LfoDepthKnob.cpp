@@ -12,7 +12,7 @@ void drawRingOpenAtTop (juce::Graphics& g, juce::Rectangle<float> square, juce::
     FlatKnobRecipe::fillBand (g, square, -0.04f * pi, -1.96f * pi, 0.87f, outline);
 }
 
-const FlatKnobRecipe recipe {
+const FlatKnobRecipe depthKnobRecipe {
     drawRingOpenAtTop,
     0.23f,                                             // pointer length
     0.38f,                                             // text top inset
@@ -25,5 +25,5 @@ void VkBrindle_CLAF_LfoDepthKnob::drawRotarySlider (juce::Graphics& g, int x, in
                                                     float sliderPos, float rotaryStartAngle, float rotaryEndAngle,
                                                     juce::Slider& slider)
 {
-    recipe.draw (g, x, y, width, height, sliderPos, rotaryStartAngle, rotaryEndAngle, slider);
+    depthKnobRecipe.draw (g, x, y, width, height, sliderPos, rotaryStartAngle, rotaryEndAngle, slider);
 }

@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr juce::uint32 bodyColour = 0xFF2A2A2A;
+constexpr juce::uint32 lfoKnobBodyColour = 0xFF2A2A2A;
 
 /** Shadow, body with its highlight and sheen, and the thumb-coloured disc,
     for a body of diameter d around the knob's centre. */
@@ -21,7 +21,7 @@ void drawBody (juce::Graphics& g, const KnobGeometry& knob, float d, juce::Colou
     shadowCircle.addEllipse (body.getX() + 0.03f * d, body.getY() + 0.03f * d, 0.94f * d, 0.94f * d);
     juce::DropShadow (Colour (0x7F000000u), 4, { (int) (0.1f * d), (int) (0.15f * d) }).drawForPath (g, shadowCircle);
 
-    g.setColour (Colour (bodyColour));
+    g.setColour (Colour (lfoKnobBodyColour));
     g.fillEllipse (body);
 
     // Both gradients are placed from the drawing origin, not from the body, so
@@ -33,7 +33,7 @@ void drawBody (juce::Graphics& g, const KnobGeometry& knob, float d, juce::Colou
     g.fillEllipse (body);
 
     const juce::Rectangle<float> disc (body.getX() + 0.07f * d, body.getY() + 0.07f * d, 0.86f * d, 0.86f * d);
-    g.setColour (Colour (bodyColour));
+    g.setColour (Colour (lfoKnobBodyColour));
     g.fillEllipse (disc);
     g.setColour (thumb);
     g.fillEllipse (LookHelpers::reducedClamped (disc, 0.95f, 0.95f));

@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr juce::uint32 hoverFrameColour = 0x99DDDDDD;
+constexpr juce::uint32 slaveHoverFrameColour = 0x99DDDDDD;
 constexpr juce::uint8 onFrameAlpha = 0xB3;
 } // namespace
 
@@ -21,7 +21,7 @@ void VkBrindle_CLAF_SlaveButton::drawButtonBackground (juce::Graphics& g, juce::
                                                 : rim);
 
     if (isMouseOverButton)
-        ButtonLookDrawing::drawFrame (g, button, juce::Colour (hoverFrameColour));
+        ButtonLookDrawing::drawFrame (g, button, juce::Colour (slaveHoverFrameColour));
 }
 
 void VkBrindle_CLAF_SlaveButton::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)

@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr juce::uint32 bodyColour = 0xFF2B2B2B;
+constexpr juce::uint32 panicBodyColour = 0xFF2B2B2B;
 
 // The face: the whole width, less a dark strip at the bottom of at least 2
 // pixels, 3 % of the height in single precision (100 px high gives 3).
@@ -20,7 +20,7 @@ juce::Rectangle<int> faceArea (const juce::Button& button)
 void VkCLAF_MidiPanicButton::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                                    bool, bool isButtonDown)
 {
-    ButtonLookDrawing::fillRounded (g, button.getLocalBounds().toFloat(), 1.0f, juce::Colour (bodyColour));
+    ButtonLookDrawing::fillRounded (g, button.getLocalBounds().toFloat(), 1.0f, juce::Colour (panicBodyColour));
     ButtonLookDrawing::fillRounded (g, faceArea (button).toFloat(), 1.0f,
                                     button.findColour (isButtonDown ? juce::TextButton::buttonOnColourId
                                                                     : juce::TextButton::buttonColourId));

@@ -6,14 +6,14 @@
 
 namespace
 {
-    struct StepLane
+    struct SnapshotLane
     {
         const char* rowPrefix;
         const char* idSuffix;
     };
 
     // Snapshot lanes in slot order: slot = lane * 16 + step - 1.
-    constexpr StepLane stepLanes[VkParamBase::numStepLanes] = {
+    constexpr SnapshotLane stepLanes[VkParamBase::numStepLanes] = {
         { "brindle_row1_step", "note" },  { "brindle_row1_step", "oct" },  { "brindle_row1_step", "velo" },
         { "brindle_row1_step", "gate" },  { "brindle_row1_step", "prob" }, { "brindle_row1_step", "tie" },
         { "brindle_row1_step", "mute" },  { "brindle_row2_step", "val" },  { "brindle_row2_step", "onoff" },

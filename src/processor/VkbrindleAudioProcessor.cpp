@@ -85,8 +85,8 @@ bool VkbrindleAudioProcessor::producesMidi() const { return true; }
 // outputs, processBlock writes the silence this plug-in promises.
 bool VkbrindleAudioProcessor::isMidiEffect() const { return false; }
 
-// createEditor is defined with the editor (src/editor), so that the
-// processor's sources include no editor header.
+// createEditor is defined in the plug-in's entry source (src/plugin), so that
+// the processor's library includes and links no editor.
 
 bool VkbrindleAudioProcessor::hasEditor() const { return true; }
 
@@ -410,10 +410,4 @@ void VkbrindleAudioProcessor::sendStopSweepWhenDue (int numSamples) noexcept
             outputMidi.addEvent (juce::MidiMessage::noteOff (1, note), 0);
 
     stopSweepDone = true;
-}
-
-//==============================================================================
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new VkbrindleAudioProcessor();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EditorWindowRig.h"
+#include "storage/VkUserFiles.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/OffscreenRender.h"
 #include "support/gui/TextMatch.h"
@@ -127,3 +128,19 @@ TEST_F (CustomScaleHandOver, ClosingTheWindowBeforeTheMapSettledEndsTheWait)
     EXPECT_EQ (rig.processor->engine->seqUnit.customScaleText.toString(), "0_1_1_3_3_5_6_7_8_9_10_11");
 }
 } // namespace
+
+TEST (EditorOpenClose, OpensAtTheStoredWindowSize)
+{
+    const auto settings = VkUserFiles::getSettingsFile();
+    settings.getParentDirectory().createDirectory();
+    ASSERT_TRUE (settings.replaceWithText (
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VKBRINDLE window_width=\"800\" window_height=\"480\"/>\n"));
+    {
+        VkbrindleAudioProcessor p;
+        std::unique_ptr<juce::AudioProcessorEditor> editor (p.createEditor());
+        ASSERT_NE (editor, nullptr);
+        EXPECT_EQ (editor->getWidth(), 800);
+        EXPECT_EQ (editor->getHeight(), 480);
+    }
+    VkUserFiles::getMakerFolder().deleteRecursively();
+}

@@ -2,6 +2,10 @@
 
 #include "EditorActionsRig.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace set_all_actions_test
+{
+
 namespace
 {
 const auto row1Notes = EditorActionsRig::lane (3, 7);
@@ -165,3 +169,4 @@ TEST (SetAllActions, OtherSlidersAndOtherCodesWriteNothing)
 
     EXPECT_EQ (rig.allValues(), before);
 }
+} // namespace set_all_actions_test

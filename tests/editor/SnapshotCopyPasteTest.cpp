@@ -2,6 +2,10 @@
 
 #include "EditorActionsRig.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace snapshot_copy_paste_test
+{
+
 namespace
 {
 constexpr int numSlots = VkParamBase::numStepParams;
@@ -110,3 +114,4 @@ TEST (SnapshotCopyPaste, APushWithoutTheContainersHookStillCopies)
 
     EXPECT_EQ (rig.snapshot (6), rig.snapshot (5));
 }
+} // namespace snapshot_copy_paste_test

@@ -9,6 +9,10 @@
 
 #include <cstdlib>
 
+// This file's own names, apart from those of the files compiled with it.
+namespace plugin_editor_on_screen_test
+{
+
 using namespace vkbtest;
 
 namespace
@@ -142,3 +146,4 @@ TEST (PluginEditorOnScreen, CornerDragKeepsWindowAndEditorAtTheSizeTheEditorAske
 }
 
 } // namespace
+} // namespace plugin_editor_on_screen_test

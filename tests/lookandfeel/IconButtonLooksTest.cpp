@@ -13,6 +13,10 @@
 #include "support/gui/ScopedDefaultLook.h"
 #include "support/gui/TextMatch.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace icon_button_looks_test
+{
+
 namespace
 {
 using State = ButtonLookPaint::State;
@@ -228,3 +232,4 @@ TEST_F (IconButtonLooks, PowerIconHasAFixedSizeNearTheTopLeftWhateverTheButtonSi
         }
 }
 } // namespace
+} // namespace icon_button_looks_test

@@ -8,6 +8,10 @@
 #include "support/gui/ScopedDefaultLook.h"
 #include "support/gui/TextMatch.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace lfo_knob2_test
+{
+
 namespace
 {
 using juce::Colour;
@@ -180,3 +184,4 @@ TEST_F (LfoKnob2Render, RingAndDiscTakeTheKnobsOwnColours)
     EXPECT_TRUE (PixelProbe::matches (image, 30, 30, thumb));
 }
 } // namespace
+} // namespace lfo_knob2_test

@@ -14,6 +14,10 @@
 #include "support/gui/OnScreenFixture.h"
 #include "support/gui/ScopedDefaultLook.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace menus_gallery_on_screen_test
+{
+
 namespace
 {
 using juce::Colour;
@@ -171,3 +175,4 @@ TEST_F (MenusGalleryOnScreen, WritesClosedBoxesMenusButtonsAndAnAlertWindow)
     EXPECT_TRUE (sheet.write().existsAsFile());
 }
 } // namespace
+} // namespace menus_gallery_on_screen_test

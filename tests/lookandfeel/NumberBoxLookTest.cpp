@@ -12,6 +12,10 @@
 
 #include <memory>
 
+// This file's own names, apart from those of the files compiled with it.
+namespace number_box_look_test
+{
+
 namespace
 {
 const juce::Colour background (0xFF203040u), textColour (0xFFF0F0F0u), outline (0xFFFF6000u);
@@ -241,3 +245,4 @@ TEST_F (NumberLabelOnScreen, LooksIgnoreAnOpenEditor)
     drawsTheSameWhileEdited<VkBrindle_CLAF_NoteDispLabel2> ("value display");
 }
 } // namespace
+} // namespace number_box_look_test

@@ -14,6 +14,10 @@
 #include "support/gui/ScopedDefaultLook.h"
 #include "support/gui/TextMatch.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace popup_menu_looks_test
+{
+
 namespace
 {
 using juce::Colour;
@@ -344,3 +348,4 @@ TEST_F (PopupMenuLooks, ScrollArrowIsAHalfTransparentTriangle)
     }
 }
 } // namespace
+} // namespace popup_menu_looks_test

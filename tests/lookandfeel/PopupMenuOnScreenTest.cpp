@@ -7,6 +7,10 @@
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace popup_menu_on_screen_test
+{
+
 namespace
 {
 using juce::Colour;
@@ -155,3 +159,4 @@ TEST_F (PopupMenuOnScreen, MenuWithoutALookUsesTheDefaultLookAndKeepsDisabledIte
     EXPECT_TRUE (PixelProbe::allMatch (image, { 0, 0, image.getWidth(), 1 }, background));
 }
 } // namespace
+} // namespace popup_menu_on_screen_test

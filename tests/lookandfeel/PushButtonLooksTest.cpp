@@ -10,6 +10,10 @@
 #include "support/gui/ScopedDefaultLook.h"
 #include "support/gui/TextMatch.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace push_button_looks_test
+{
+
 namespace
 {
 using State = ButtonLookPaint::State;
@@ -288,3 +292,4 @@ TEST_F (PushButtonLooks, CopyPasteAtRestIsOnlyAFrameAndFillsWhilePressed)
     EXPECT_TRUE (PixelProbe::allMatch (ButtonLookPaint::background (look, button, downArgument), { 0, 0, 60, 20 }, onFace));
 }
 } // namespace
+} // namespace push_button_looks_test

@@ -8,6 +8,10 @@
 #include "support/gui/ScopedDefaultLook.h"
 #include "support/gui/TextMatch.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace rnd_rst_button_looks_test
+{
+
 namespace
 {
 using State = ButtonLookPaint::State;
@@ -147,3 +151,4 @@ TEST_F (RndRstButtonLooks, StepButtonTooNarrowForItsIndentsHasNoCaption)
     EXPECT_EQ (PixelProbe::inkCount (ButtonLookPaint::text (look, button, downState)), 0);
 }
 } // namespace
+} // namespace rnd_rst_button_looks_test

@@ -6,6 +6,10 @@
 #include "support/gui/OffscreenRender.h"
 #include "support/gui/PixelProbe.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace slider_look_test
+{
+
 namespace
 {
 using S = juce::Slider;
@@ -140,3 +144,4 @@ TEST (SeqDirSliderLook, SixBlackFramesSpacedByTwoPercentOfTheWidth)
     EXPECT_EQ (PixelProbe::inkCount (image), 0);
 }
 } // namespace
+} // namespace slider_look_test

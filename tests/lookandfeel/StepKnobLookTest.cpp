@@ -10,6 +10,10 @@
 
 #include <cmath>
 
+// This file's own names, apart from those of the files compiled with it.
+namespace step_knob_look_test
+{
+
 namespace
 {
 constexpr float pi = juce::MathConstants<float>::pi;
@@ -305,3 +309,4 @@ TEST_F (StepKnobLook, CachedGeometryFollowsEveryChangeOfPlacement)
     }
 }
 } // namespace
+} // namespace step_knob_look_test

@@ -7,6 +7,10 @@
 #include "support/gui/ScopedDefaultLook.h"
 #include "support/gui/TextMatch.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace value_display_look_test
+{
+
 namespace
 {
 const juce::Colour frame (0xFF000000u), face (0xFF424242u), textColour (0xFFFFD040u);
@@ -115,3 +119,4 @@ TEST_F (ValueDisplayLook, CentresInTheBoundsLessTheBorderWhateverTheLabelsJustif
     }
 }
 } // namespace
+} // namespace value_display_look_test

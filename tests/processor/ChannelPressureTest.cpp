@@ -2,6 +2,10 @@
 
 #include "ProcessorRig.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace channel_pressure_test
+{
+
 namespace
 {
 constexpr int noteOn = 0x90, noteOff = 0x80, controller = 0xb0, pitchWheel = 0xe0, pressure = 0xd0;
@@ -229,3 +233,4 @@ TEST (ChannelPressure, StopSendsOneZeroPressureOnlyWhenItWasInUse)
         }
     }
 }
+} // namespace channel_pressure_test

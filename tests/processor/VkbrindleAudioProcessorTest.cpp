@@ -141,18 +141,6 @@ TEST_F (ProcessorConstruction, CreatesMissingUserFiles)
     EXPECT_EQ (p.windowHeight, 684);
 }
 
-TEST_F (ProcessorConstruction, EditorOpensAtTheStoredWindowSize)
-{
-    writeUserFile (VkUserFiles::getSettingsFile(),
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VKBRINDLE window_width=\"800\" window_height=\"480\"/>\n");
-    VkbrindleAudioProcessor p;
-
-    std::unique_ptr<juce::AudioProcessorEditor> editor (p.createEditor());
-    ASSERT_NE (editor, nullptr);
-    EXPECT_EQ (editor->getWidth(), 800);
-    EXPECT_EQ (editor->getHeight(), 480);
-}
-
 //==============================================================================
 TEST_F (ProcessorConstruction, PrepareAtTheSameRateLeavesTheEngineAlone)
 {

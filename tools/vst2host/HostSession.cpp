@@ -40,10 +40,10 @@ namespace
     }
 
     // Unbinds the context however the session ends.
-    struct ActiveContext
+    struct ActiveHostContext
     {
-        explicit ActiveContext (HostContext& c) { HostContext::setActive (&c); }
-        ~ActiveContext()                        { HostContext::setActive (nullptr); }
+        explicit ActiveHostContext (HostContext& c) { HostContext::setActive (&c); }
+        ~ActiveHostContext()                        { HostContext::setActive (nullptr); }
     };
 }
 
@@ -62,7 +62,7 @@ int HostSession::run (const HostOptions& options, std::FILE* out, std::FILE* err
     }
 
     HostContext host (options.sampleRate, options.blockSize);
-    ActiveContext binding (host);
+    ActiveHostContext binding (host);
 
     std::string error;
     auto plugin = Vst2Plugin::load (options.pluginPath, &HostContext::callback, error);

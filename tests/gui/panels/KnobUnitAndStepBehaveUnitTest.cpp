@@ -16,6 +16,10 @@
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace knob_unit_and_step_behave_unit_test
+{
+
 namespace
 {
 using Column = VkBrindle_KnobUnitAndStepBehaveUnit;
@@ -376,3 +380,4 @@ TEST_F (StepColumn, GalleryInEverySkinWithEachOctaveAndBothToggleStates)
     EXPECT_TRUE (sheet.write().existsAsFile());
 }
 } // namespace
+} // namespace knob_unit_and_step_behave_unit_test

@@ -10,6 +10,10 @@
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace row1_lane_panel_test
+{
+
 namespace
 {
 using Row1LanePanel = BoundControlTest;
@@ -118,3 +122,4 @@ TEST_F (Row1LanePanel, GalleryInEverySkin)
     EXPECT_TRUE (sheet.write().existsAsFile());
 }
 } // namespace
+} // namespace row1_lane_panel_test

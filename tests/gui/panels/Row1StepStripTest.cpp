@@ -12,6 +12,10 @@
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace row1_step_strip_test
+{
+
 namespace
 {
 using Row1StepStrip = BoundControlTest;
@@ -212,3 +216,4 @@ TEST_F (Row1StepStrip, GalleryInEverySkinAtTwoSizes)
     EXPECT_TRUE (sheet.write().existsAsFile());
 }
 } // namespace
+} // namespace row1_step_strip_test

@@ -15,6 +15,10 @@
 #include "support/gui/PixelProbe.h"
 #include "support/gui/ScopedDefaultLook.h"
 
+// This file's own names, apart from those of the files compiled with it.
+namespace seq_row_setting_panel_unit_test
+{
+
 namespace
 {
 using RowSettingUnit = BoundControlTest;
@@ -358,3 +362,4 @@ TEST_F (RowSettingUnit, GalleryOfBothKindsInEverySkin)
     EXPECT_TRUE (sheet.write().existsAsFile());
 }
 } // namespace
+} // namespace seq_row_setting_panel_unit_test
