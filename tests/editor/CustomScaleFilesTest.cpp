@@ -77,6 +77,7 @@ TEST_F (CustomScaleFiles, TheKeysAreSavedAndLoadedBackWithoutRootOrSwitch)
     EXPECT_EQ (load.request.title, "choose a custom scale preset");
     EXPECT_EQ (load.request.filePattern, "*.vkcustomscale");
 
+    ASSERT_TRUE ((rig.files / "saved").createDirectory().wasOk());
     rig.processor.lastSaveFolder = (rig.files / "saved").getFullPathName();
     files->loadCustomScale();
     rig.dialogs.cancel();
