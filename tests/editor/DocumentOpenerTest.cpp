@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 TEST (DocumentOpener, OnlyAnExistingFolderIsOpenedAsOneArgument)
@@ -151,7 +152,7 @@ TEST (DocumentOpener, TheOpenedProgramGetsNoDescriptorButTheStandardThreeAndLeav
     // descriptors the opener passed on (the shell's own are close-on-exec).
     const auto script = files.write ("record.sh", "#!/bin/sh\necho $$ > '" + record.getFullPathName() + ".part'\nmv '"
                                                       + record.getFullPathName() + ".part' '" + record.getFullPathName()
-                                                      + "'\nexec sleep 1\n");
+                                                      + "'\nexec sleep 30\n");
     ASSERT_TRUE (script.setExecutePermission (true));
 
     // A descriptor of the host without close-on-exec, as libraries leave them.
@@ -168,13 +169,30 @@ TEST (DocumentOpener, TheOpenedProgramGetsNoDescriptorButTheStandardThreeAndLeav
     const int pid = record.loadFileAsString().getIntValue();
     ASSERT_GT (pid, 0);
 
+    // Ended by its id once looked at, or when the test stops early.
+    struct EndsOpenedProgram
+    {
+        ~EndsOpenedProgram() { end(); }
+
+        void end()
+        {
+            if (pid > 0)
+                ::kill (pid, SIGTERM);
+
+            pid = 0;
+        }
+
+        int pid;
+    } openedProgram { pid };
+
     const auto comm = juce::File ("/proc/" + juce::String (pid) + "/comm");
     for (int waited = 0; comm.loadFileAsString().trim() != "sleep" && waited < 5000; waited += 5)
         juce::Thread::sleep (5);
 
     ASSERT_EQ (comm.loadFileAsString().trim(), "sleep");
-    EXPECT_EQ (openDescriptorsOf (pid), (juce::StringArray { "0", "1", "2" }));
+    EXPECT_EQ (openDescriptorsOf (pid).joinIntoString (" "), "0 1 2");
     EXPECT_NE (OpenedProcessInfo::of (pid).parent, (int) ::getpid());
+    openedProgram.end();
 
     for (int waited = 0; waited < 5000; waited += 10)
     {
