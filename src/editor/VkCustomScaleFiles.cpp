@@ -21,7 +21,7 @@ VkCustomScaleFiles::~VkCustomScaleFiles()
 
 void VkCustomScaleFiles::saveCustomScale()
 {
-    const VkFileDialogs::Request request { "save custom scale as...", VkFileSaveFlow::startFolder (processor),
+    const VkFileDialogs::Request request { "save custom scale as...", VkFileSaveFlow::saveStartFolder (processor),
                                            "*.vkcustomscale" };
     juce::WeakReference<VkCustomScaleFiles> self (this);
 
@@ -49,7 +49,7 @@ void VkCustomScaleFiles::writeKeysTo (const juce::File& file)
 
 void VkCustomScaleFiles::loadCustomScale()
 {
-    const VkFileDialogs::Request request { "choose a custom scale preset", VkFileSaveFlow::startFolder (processor),
+    const VkFileDialogs::Request request { "choose a custom scale preset", VkFileSaveFlow::openStartFolder (processor),
                                            "*.vkcustomscale" };
     juce::WeakReference<VkCustomScaleFiles> self (this);
 
@@ -63,7 +63,7 @@ void VkCustomScaleFiles::loadCustomScale()
 bool VkCustomScaleFiles::loadFile (const juce::File& file)
 {
     KeyValues values {};
-    const auto document = vkIsRegularFile (file.getFullPathName()) ? VkUserFiles::readDocument (file) : nullptr;
+    const auto document = VkRegularFile::readDocument (file);
 
     if (document == nullptr || ! readKeyValues (*document, values))
     {

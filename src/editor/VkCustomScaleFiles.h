@@ -14,7 +14,7 @@ class VkMessages;
 
     The file: root VKCUSTOMSCALE with one attribute, customscale, twelve
     integers (C first) joined by "_". Files are read through
-    VkUserFiles::readDocument and written atomically. Dialog and question
+    VkRegularFile (regular files only) and written atomically. Dialog and question
     callbacks check that this object still exists, so the editor that owns it
     may be closed while a dialog is open. Message thread only. */
 class VkCustomScaleFiles
@@ -32,11 +32,12 @@ public:
     ~VkCustomScaleFiles();
 
     /** Asks for a file (starting where the last preset was saved, else in the
-        preset folder), adds the extension where it is missing, asks before
+        preset folder, created when missing), adds the extension where it is missing, asks before
         replacing a file the dialog did not warn about, and writes the keys. */
     void saveCustomScale();
 
-    /** Asks for a file (same start folder) and loads it with loadFile. */
+    /** Asks for a file (same start folder, but nothing is created) and loads
+        it with loadFile. */
     void loadCustomScale();
 
     /** Sets the twelve key parameters from a custom-scale file, without

@@ -10,6 +10,13 @@
     "a$(touch x)" stays a name. JUCE's own openers build a /bin/sh command
     line and would run an executable file; they are not used.
 
+    The program runs detached from the host: a short-lived go-between
+    process starts it and ends at once (and is waited for here), so the
+    program is not the host's child and leaves no zombie in it, however long
+    it runs and whether or not the editor is still open when it ends. It gets
+    /dev/null as its standard input and outputs, no other descriptor of the
+    host, default signal handling, and a session of its own.
+
     Only an existing folder or one of the menu's fixed link addresses is
     opened; anything else starts nothing. Failures stay silent, as the menu
     reports none. Message thread. */
@@ -22,8 +29,8 @@ public:
 
     static constexpr const char* defaultProgram = "xdg-open";
 
-    /** Starts `program` as a child process, or hands the argument list to
-        `launcher` when one is given (tests). */
+    /** Starts `program` (a path, or a name looked up in PATH), or hands the
+        argument list to `launcher` when one is given (tests). */
     explicit VkDocumentOpener (juce::String program = defaultProgram, Launcher launcher = {});
     ~VkDocumentOpener();
 
@@ -36,13 +43,13 @@ public:
 
 private:
     bool start (const juce::String& argument);
-    bool startChildProcess (const juce::StringArray& arguments);
+
+    /** Starts the program detached, as described above; true when it was
+        started (its own outcome is not waited for). */
+    static bool startDetached (const juce::StringArray& arguments);
 
     juce::String program;
     Launcher launcher;
-
-    // Started programs, kept until they have ended so none is left a zombie.
-    juce::OwnedArray<juce::ChildProcess> children;
 
     JUCE_DECLARE_NON_COPYABLE (VkDocumentOpener)
 };

@@ -3,10 +3,36 @@
 #include "editor/VkMessages.h"
 #include "processor/VkPluginStateHandler.h"
 
-juce::File VkFileSaveFlow::startFolder (const VkPluginStateHandler& state)
+namespace
 {
-    const auto folder = state.lastSaveFolder.isNotEmpty() ? state.lastSaveFolder : state.presetLocation.toString();
-    return juce::File::isAbsolutePath (folder) ? juce::File (folder) : juce::File();
+bool vkNamesFolder (const juce::String& path)
+{
+    return juce::File::isAbsolutePath (path) && juce::File (path).isDirectory();
+}
+
+juce::File vkDialogStartFolder (const VkPluginStateHandler& state, bool createPresetFolder)
+{
+    if (vkNamesFolder (state.lastSaveFolder))
+        return juce::File (state.lastSaveFolder);
+
+    const auto presets = state.presetLocation.toString();
+
+    if (createPresetFolder && juce::File::isAbsolutePath (presets))
+        juce::File (presets).createDirectory();
+
+    return vkNamesFolder (presets) ? juce::File (presets)
+                                   : juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+}
+} // namespace
+
+juce::File VkFileSaveFlow::saveStartFolder (const VkPluginStateHandler& state)
+{
+    return vkDialogStartFolder (state, true);
+}
+
+juce::File VkFileSaveFlow::openStartFolder (const VkPluginStateHandler& state)
+{
+    return vkDialogStartFolder (state, false);
 }
 
 juce::File VkFileSaveFlow::withExtension (const juce::File& chosen, const juce::String& extension)

@@ -12,8 +12,17 @@ class VkPluginStateHandler;
     file is replaced that the dialog could not warn about. Message thread. */
 struct VkFileSaveFlow
 {
-    /** The folder of the last "Save as...", else the preset folder. */
-    static juce::File startFolder (const VkPluginStateHandler& state);
+    /** Where a save dialog starts: the folder of the last "Save as..." while
+        it still exists, else the preset folder, created with its missing
+        parents when it does not exist yet, so the file lands where the preset
+        menu looks; the user's home folder when neither is a folder. JUCE's
+        chooser would take a missing start folder for a file name in the
+        folder above it. */
+    static juce::File saveStartFolder (const VkPluginStateHandler& state);
+
+    /** Where an open dialog starts: as for saving, but nothing is created (a
+        missing preset folder gives the home folder). */
+    static juce::File openStartFolder (const VkPluginStateHandler& state);
 
     /** The chosen file, with `extension` appended to the whole name unless
         its own extension is that one in any letter case (so "a.txt" becomes

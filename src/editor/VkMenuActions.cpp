@@ -80,11 +80,28 @@ void VkMenuActions::presetButtonClicked (juce::Button& button)
 
 void VkMenuActions::presetArrowClicked (bool next)
 {
-    const int itemId = presetHandler.stepPreset (next, processor.getCurPresetPath(),
+    // After a refused step the current preset is still the one before it;
+    // stepping from there again would reach the same file on every press.
+    const auto current = processor.getCurPresetPath();
+    const bool goOnFromRefused = current.isNotEmpty() && current == refusedStep.current;
+    const int itemId = presetHandler.stepPreset (next, goOnFromRefused ? refusedStep.path : current,
                                                  processor.presetLocation.toString());
 
-    if (itemId > 0 && itemId <= presetHandler.presetPaths.size())
-        handleMenuResult (itemId);
+    if (itemId <= 0 || itemId > presetHandler.presetPaths.size())
+        return;
+
+    if (! loadPresetItem (itemId))
+        refusedStep = { presetHandler.presetPaths[itemId - 1], current };
+}
+
+bool VkMenuActions::loadPresetItem (int itemId)
+{
+    if (itemId <= 0 || itemId > presetHandler.presetPaths.size()
+        || ! presetFiles.loadPreset (presetHandler.presetPaths[itemId - 1]))
+        return false;
+
+    refusedStep = {};
+    return true;
 }
 
 void VkMenuActions::pluginMenuClicked (juce::Button& button)
@@ -107,9 +124,7 @@ void VkMenuActions::handleMenuResult (int itemId)
 {
     if (! Handler::isPluginMenuItemId (itemId))
     {
-        if (itemId > 0 && itemId <= presetHandler.presetPaths.size())
-            presetFiles.loadPreset (presetHandler.presetPaths[itemId - 1]);
-
+        loadPresetItem (itemId);
         return;
     }
 

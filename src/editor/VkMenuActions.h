@@ -56,7 +56,9 @@ public:
     void presetButtonClicked (juce::Button& button);
 
     /** "button_preset_left" (next false) and "button_preset_right": loads
-        the previous or next preset of the folder, wrapping at both ends. */
+        the previous or next preset of the folder, wrapping at both ends. A
+        preset there that cannot be loaded is reported and changes nothing,
+        but the next press, in either direction, goes on from its place. */
     void presetArrowClicked (bool next);
 
     /** "plugin_menu": the plug-in menu beside the button, which is set back
@@ -84,6 +86,10 @@ public:
 
 private:
     void show (juce::PopupMenu menu, const juce::PopupMenu::Options& options, std::function<void (int)> onResult);
+
+    /** Loads the preset with this item ID of the list built last; false,
+        changing nothing, for an ID outside it or a preset that is refused. */
+    bool loadPresetItem (int itemId);
     void applySkin (int skin);
 
     VkbrindleAudioProcessor& processor;
@@ -93,6 +99,15 @@ private:
     VkDocumentOpener& opener;
     VkPresetFolderChooser folderChooser;
     int numMenusOpen = 0;
+
+    /** The preset an arrow reached last but could not load, and the preset
+        that was current then; forgotten once a preset loads. */
+    struct RefusedStep
+    {
+        juce::String path, current;
+    };
+
+    RefusedStep refusedStep;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (VkMenuActions)
     JUCE_DECLARE_NON_COPYABLE (VkMenuActions)

@@ -20,17 +20,15 @@ VkPresetFileActions::~VkPresetFileActions()
 
 bool VkPresetFileActions::loadPreset (const juce::String& path)
 {
-    if (! vkIsRegularFile (path))
-    {
-        processor.setCurPresetPath (juce::String());
-        return false;
-    }
-
-    const auto document = VkUserFiles::readDocument (juce::File (path));
+    // A file that vanished or turned into a folder or a pipe is refused like
+    // a damaged one: the current preset stays, so the arrows and "Save" still
+    // have it to work from.
+    const auto document = juce::File::isAbsolutePath (path) ? VkRegularFile::readDocument (juce::File (path)) : nullptr;
 
     if (document == nullptr || ! document->getTagName().equalsIgnoreCase (VkStateDocument::stateTag))
     {
-        messages.showMessage ({}, "\"" + juce::File (path).getFileName() + "\" is not a preset that can be loaded.");
+        const auto fileName = path.fromLastOccurrenceOf ("/", false, false);
+        messages.showMessage ({}, "\"" + fileName + "\" is not a preset that can be loaded.");
         return false;
     }
 
@@ -51,7 +49,7 @@ void VkPresetFileActions::save()
 
 void VkPresetFileActions::saveAs()
 {
-    const VkFileDialogs::Request request { "save preset as...", VkFileSaveFlow::startFolder (processor), "*.vkpreset" };
+    const VkFileDialogs::Request request { "save preset as...", VkFileSaveFlow::saveStartFolder (processor), "*.vkpreset" };
     juce::WeakReference<VkPresetFileActions> self (this);
 
     dialogs.saveFile (request, [self] (const juce::File& chosen)

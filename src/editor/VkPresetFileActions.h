@@ -9,8 +9,9 @@ class VkFileDialogs;
 class VkMessages;
 
 /** Loading a preset file, saving over the current one and "Save as...", for
-    the editor's menu handler. Files are read through VkUserFiles::readDocument
-    (size cap, no document type, bounded depth) and written atomically.
+    the editor's menu handler. Files are read through VkRegularFile (regular
+    files only, size cap, no document type, bounded depth) and written
+    atomically.
 
     The dialog and question callbacks check that this object still exists
     before they touch anything, so the editor that owns it may be closed while
@@ -24,12 +25,13 @@ public:
     VkPresetFileActions (VkbrindleAudioProcessor& processor, VkFileDialogs& dialogs, VkMessages& messages);
     ~VkPresetFileActions();
 
-    /** Loads the preset at `path`. A path that is not an existing regular
-        file reads nothing and leaves no current preset. A file that cannot be
-        read or holds no preset document is reported and changes nothing.
-        Otherwise the document is restored as a preset (never as the first
-        state, so a locked MIDI channel stays) and the path becomes current.
-        Returns true when a document was restored. */
+    /** Loads the preset at `path`. A path that names no regular file (a
+        named pipe is never opened for reading), a file that cannot be read
+        and one that holds no preset document are reported and change
+        nothing, the current preset path included. Otherwise the document is
+        restored as a preset (never as the first state, so a locked MIDI
+        channel stays) and the path becomes current. Returns true when a
+        document was restored. */
     bool loadPreset (const juce::String& path);
 
     /** "Save": over the current preset file when it is an existing regular
@@ -37,7 +39,8 @@ public:
     void save();
 
     /** "Save as...": asks for a file (starting in the folder of the last
-        one, else the preset folder), adds ".vkpreset" where it is missing,
+        one, else in the preset folder, created when missing; see
+        VkFileSaveFlow::saveStartFolder), adds ".vkpreset" where it is missing,
         asks before replacing a file the dialog did not warn about, and writes
         the state there under the file's name. */
     void saveAs();

@@ -6,7 +6,8 @@ class VkFileDialogs;
 class VkPluginStateHandler;
 
 /** "Set Preset Folder Location": asks for a folder, starting in the parent
-    of the current preset folder, and stores the choice in the settings file
+    of the current preset folder (its nearest existing folder) or, without
+    one, in the user's home folder, and stores the choice in the settings file
     and the preset folder value. Cancel changes nothing. The dialog's answer
     is ignored once this object is gone. Message thread. */
 class VkPresetFolderChooser

@@ -2,14 +2,19 @@
 
 #include <juce_core/juce_core.h>
 
-#include <sys/stat.h>
+#include <memory>
 
-/** Whether an absolute path names an existing regular file, after links.
-    The readers ask first: a folder, a device or a named pipe (whose reading
-    would wait for a writer and freeze the editor) is no document. */
-inline bool vkIsRegularFile (const juce::String& path)
+/** Reading a document the user picked (a preset, a custom scale) only when it
+    is a regular file. A folder, a device or a named pipe is no document, and
+    opening a pipe for reading would wait for a writer and freeze the editor:
+    the file is opened without waiting and looked at through the descriptor
+    that reads it, so nothing that appears under its name in the meantime can
+    block either. Any thread but the audio thread; no state. */
+class VkRegularFile
 {
-    struct stat info {};
-
-    return juce::File::isAbsolutePath (path) && ::stat (path.toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
-}
+public:
+    /** The root element of the file's text as XmlTextReader accepts it, or
+        null when the path is not absolute, names no regular file (after
+        links), cannot be read whole or holds text the reader rejects. */
+    static std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file);
+};

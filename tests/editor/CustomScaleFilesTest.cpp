@@ -4,6 +4,8 @@
 #include "editor/VkCustomScaleFiles.h"
 #include "storage/VkUserFiles.h"
 
+#include <sys/stat.h>
+
 namespace
 {
 using Keys = std::array<float, 12>;
@@ -77,6 +79,7 @@ TEST_F (CustomScaleFiles, TheKeysAreSavedAndLoadedBackWithoutRootOrSwitch)
     EXPECT_EQ (load.request.title, "choose a custom scale preset");
     EXPECT_EQ (load.request.filePattern, "*.vkcustomscale");
 
+    ASSERT_TRUE ((rig.files / "saved").createDirectory().wasOk());
     rig.processor.lastSaveFolder = (rig.files / "saved").getFullPathName();
     files->loadCustomScale();
     rig.dialogs.cancel();
@@ -135,7 +138,10 @@ TEST_F (CustomScaleFiles, AFileThatIsNoCustomScaleIsReportedAndChangesNothing)
     EXPECT_FALSE (files->loadFile (rig.files.write ("big.vkcustomscale", oversized)));
     EXPECT_FALSE (files->loadFile (rig.files / "missing.vkcustomscale"));
     EXPECT_FALSE (files->loadFile (rig.files.folder));
-    EXPECT_EQ (rig.messages.shown.size(), 3u);
+    const auto pipe = rig.files / "Fifo.vkcustomscale";
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    EXPECT_FALSE (files->loadFile (pipe));
+    EXPECT_EQ (rig.messages.shown.size(), 4u);
     EXPECT_EQ (keys(), triad);
 }
 

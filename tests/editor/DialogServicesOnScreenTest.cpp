@@ -113,6 +113,35 @@ TEST_F (DialogServicesOnScreen, SaveAsThroughJucesOwnDialogWritesThePreset)
     EXPECT_EQ (rig.processor.getPresetName(), "Bass");
 }
 
+TEST_F (DialogServicesOnScreen, AFirstSaveAsOpensInsideTheNewPresetFolderWithAnEmptyName)
+{
+    EditorServicesRig rig;
+    const auto presets = rig.files / "Velkor/VK-Brindle/Presets";
+    rig.processor.presetLocation = presets.getFullPathName();
+    VkJuceFileDialogs dialogs;
+    VkJuceMessages messages;
+    VkPresetFileActions actions (rig.processor, dialogs, messages);
+
+    actions.saveAs();
+    pumpMessages (200);
+    auto* box = topModal<juce::FileChooserDialogBox>();
+    ASSERT_NE (box, nullptr);
+    auto* browser = findChild<juce::FileBrowserComponent> (*box, [] (auto&) { return true; });
+    ASSERT_NE (browser, nullptr);
+    EXPECT_EQ (browser->getRoot(), presets);
+    auto* name = findChild<juce::TextEditor> (*box, [] (auto&) { return true; });
+    ASSERT_NE (name, nullptr);
+    EXPECT_EQ (name->getText(), "");
+
+    browser->setFileName ("Bass");
+    auto* save = findChild<juce::TextButton> (*box, [] (juce::TextButton& b) { return b.getButtonText() == "Save"; });
+    ASSERT_NE (save, nullptr);
+    save->triggerClick();
+    pumpMessages (200);
+
+    EXPECT_TRUE (presets.getChildFile ("Bass.vkpreset").existsAsFile());
+}
+
 TEST_F (DialogServicesOnScreen, ClosingTheOwnerWhileADialogIsOpenLeavesNothingToRun)
 {
     EditorServicesRig rig;

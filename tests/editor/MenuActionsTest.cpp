@@ -3,6 +3,10 @@
 #include "MenuActionsRig.h"
 #include "storage/VkUserFiles.h"
 
+#include <iterator>
+
+#include <sys/stat.h>
+
 namespace
 {
 using Handler = VkBrindle_PluginMenuPresetHandler;
@@ -366,4 +370,124 @@ TEST_F (MenuActions, AnswersArrivingAfterTheEditorIsGoneDoNothing)
     EXPECT_EQ (p.getCurPresetPath(), "");
     EXPECT_FALSE ((rig.files / "Late.vkpreset").exists());
     EXPECT_TRUE (rig.messages.shown.empty());
+}
+
+TEST_F (MenuActions, TheArrowsMovePastADamagedPresetAndAPipeInBothDirections)
+{
+    const auto a = preset ("a.vkpreset", "A").getFullPathName();
+    rig.files.write ("b.vkpreset", "<VKBRINDLE presetName=\"cut off");
+    const auto c = preset ("c.vkpreset", "C").getFullPathName();
+    ASSERT_EQ (::mkfifo ((rig.files / "Fifo.vkpreset").getFullPathName().toRawUTF8(), 0600), 0);
+    const auto g = preset ("g.vkpreset", "G").getFullPathName();
+
+    ASSERT_TRUE (rig.actions->presetFiles.loadPreset (a));
+
+    struct Step
+    {
+        bool next;
+        const char* refused;        // the file the message names, or "" when a preset loads
+        const char* name;
+        juce::String path;
+    };
+
+    const Step steps[] = {
+        { true, "b.vkpreset", "A", a },
+        { true, "", "C", c },
+        { true, "Fifo.vkpreset", "C", c },
+        { false, "", "C", c },              // back from the pipe's place
+        { true, "Fifo.vkpreset", "C", c },
+        { true, "", "G", g },
+        { true, "", "A", a },               // wraps
+        { false, "", "G", g },              // wraps back
+        { false, "Fifo.vkpreset", "G", g },
+        { false, "", "C", c },
+        { false, "b.vkpreset", "C", c },
+        { false, "", "A", a },
+        { true, "b.vkpreset", "A", a },
+        { true, "", "C", c },               // on from the damaged file's place
+    };
+
+    for (size_t i = 0; i < std::size (steps); ++i)
+    {
+        const auto& step = steps[i];
+        rig.messages.shown.clear();
+        rig.set (5, 0.1f * (float) (i % 7));
+        const auto values = rig.allValues();
+
+        rig.actions->presetArrowClicked (step.next);
+
+        EXPECT_EQ (p.getPresetName(), step.name) << "step " << i;
+        EXPECT_EQ (p.getCurPresetPath(), step.path) << "step " << i;
+
+        if (juce::String (step.refused).isEmpty())
+        {
+            EXPECT_TRUE (rig.messages.shown.empty()) << "step " << i;
+            continue;
+        }
+
+        ASSERT_EQ (rig.messages.shown.size(), 1u) << "step " << i;
+        EXPECT_EQ (rig.messages.shown[0].message,
+                   "\"" + juce::String (step.refused) + "\" is not a preset that can be loaded.") << "step " << i;
+        EXPECT_EQ (rig.allValues(), values) << "step " << i;
+    }
+
+    // Picked from the menu, the pipe is refused the same way and the arrows
+    // still step from the current preset.
+    rig.messages.shown.clear();
+    rig.actions->presetButtonClicked (rig.presetButton);
+    rig.answerMenu (rig.presetHandler.presetPaths.indexOf ((rig.files / "Fifo.vkpreset").getFullPathName()) + 1);
+    ASSERT_EQ (rig.messages.shown.size(), 1u);
+    EXPECT_TRUE (rig.messages.shown[0].message.contains ("Fifo.vkpreset"));
+    EXPECT_EQ (p.getCurPresetPath(), c);
+
+    rig.actions->presetArrowClicked (false);
+    EXPECT_EQ (rig.messages.shown.size(), 2u);
+    rig.actions->presetArrowClicked (false);
+    EXPECT_EQ (p.getCurPresetPath(), a);
+}
+
+TEST (MenuActionsFirstStart, SaveAsLandsInTheCreatedPresetFolderWhichThePresetMenuThenLists)
+{
+    // A first start for this user: no settings file, no preset folder and
+    // none of the folders above it.
+    VkUserFiles::getSettingsFile().deleteFile();
+    const auto dataFolder = VkUserFiles::getDefaultPresetFolder().getParentDirectory().getParentDirectory();
+    ASSERT_EQ (dataFolder.getFileName(), "Velkor");
+    dataFolder.deleteRecursively();
+
+    MenuActionsRig rig;
+    auto& p = rig.processor;
+    p.loadSettings();
+    const auto presets = VkUserFiles::getDefaultPresetFolder();
+    ASSERT_EQ (p.presetLocation.toString(), presets.getFullPathName());
+    ASSERT_FALSE (presets.exists());
+
+    rig.actions->handleMenuResult (VkBrindle_PluginMenuPresetHandler::saveAsItemId);
+    ASSERT_EQ (rig.dialogs.asked.size(), 1u);
+    const auto start = rig.dialogs.asked[0].request.startFolder;
+    EXPECT_EQ (start, presets);
+    EXPECT_TRUE (start.isDirectory());
+
+    // The dialog shows the folder's content and an empty name; the user types one.
+    rig.dialogs.choose (start.getChildFile ("Bass"));
+    EXPECT_TRUE (presets.getChildFile ("Bass.vkpreset").existsAsFile());
+    EXPECT_EQ (p.getPresetName(), "Bass");
+
+    rig.actions->presetButtonClicked (rig.presetButton);
+    ASSERT_EQ (rig.menus.size(), 1u);
+    juce::PopupMenu::MenuItemIterator items (rig.menus[0].menu);
+    ASSERT_TRUE (items.next());
+    EXPECT_EQ (items.getItem().text, "Bass");
+
+    // The custom scale's Save starts there too, once the folder is gone again.
+    dataFolder.deleteRecursively();
+    p.lastSaveFolder = "";
+    rig.actions->saveCustomScale();
+    ASSERT_EQ (rig.dialogs.asked.size(), 2u);
+    EXPECT_EQ (rig.dialogs.asked[1].request.startFolder, presets);
+    EXPECT_TRUE (presets.isDirectory());
+    rig.dialogs.cancel();
+
+    dataFolder.deleteRecursively();
+    VkUserFiles::getSettingsFile().deleteFile();
 }

@@ -104,23 +104,34 @@ TEST_F (PresetFiles, ADamagedOrHostilePresetIsReportedAndChangesNothing)
     }
 }
 
-TEST_F (PresetFiles, APresetThatIsNoLongerARegularFileLeavesNoCurrentPreset)
+TEST_F (PresetFiles, APresetThatIsNoRegularFileIsRefusedLikeADamagedOneWithoutOpeningIt)
 {
+    const auto current = rig.files.write ("Current.vkpreset", "<VKBRINDLE presetName=\"Before\"/>");
     (rig.files / "Folder.vkpreset").createDirectory();
-    ASSERT_EQ (::mkfifo ((rig.files / "Pipe.vkpreset").getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_EQ (::mkfifo ((rig.files / "Fifo.vkpreset").getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (actions->loadPreset (current.getFullPathName()));
+    rig.set (5, 0.3f);
+    p.firstStateLoad = true;
+    const auto values = rig.allValues();
 
-    for (const auto* name : { "Missing.vkpreset", "Folder.vkpreset", "Pipe.vkpreset" })
+    // Reading the pipe would wait for a writer that never comes: the test
+    // would hang here instead of failing.
+    for (const auto* name : { "Missing.vkpreset", "Folder.vkpreset", "Fifo.vkpreset" })
     {
-        p.setCurPresetPath ("/before.vkpreset");
-        p.setPresetName ("Before");
-        const auto values = rig.allValues();
+        rig.messages.shown.clear();
 
         EXPECT_FALSE (actions->loadPreset ((rig.files / name).getFullPathName())) << name;
-        EXPECT_EQ (p.getCurPresetPath(), "") << name;
+        ASSERT_EQ (rig.messages.shown.size(), 1u) << name;
+        EXPECT_EQ (rig.messages.shown[0].message, "\"" + juce::String (name) + "\" is not a preset that can be loaded.");
+        EXPECT_EQ (p.getCurPresetPath(), current.getFullPathName()) << name;
         EXPECT_EQ (p.getPresetName(), "Before") << name;
         EXPECT_EQ (rig.allValues(), values) << name;
-        EXPECT_TRUE (rig.messages.shown.empty()) << name;
+        EXPECT_TRUE (p.firstStateLoad) << name;
     }
+
+    // "Save" still writes over the current preset instead of asking for a file.
+    actions->save();
+    EXPECT_FALSE (rig.dialogs.isWaiting());
 }
 
 TEST_F (PresetFiles, SaveAsAddsTheExtensionNamesThePresetAndRemembersItsFolder)

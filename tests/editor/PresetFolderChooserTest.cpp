@@ -15,6 +15,7 @@ struct PresetFolderChoice : public ::testing::Test
         settings.deleteFile();
         state.loadSettings();
         state.presetLocation = (files / "Old/Presets").getFullPathName();
+        (files / "Old").createDirectory();
     }
 
     void TearDown() override { settings.deleteFile(); }
@@ -88,4 +89,27 @@ TEST_F (PresetFolderChoice, CancelChangesNothing)
 
     EXPECT_EQ (settings.loadFileAsString(), before);
     EXPECT_EQ (state.presetLocation.toString(), (files / "Old/Presets").getFullPathName());
+}
+
+TEST_F (PresetFolderChoice, WithoutAPresetFolderTheChooserStartsInTheHomeFolder)
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+
+    struct Case { juce::String location; juce::File start; };
+    const Case cases[] = {
+        { "", home },
+        { "Presets", home },
+        { (files / "Gone/Deeper/Presets").getFullPathName(), files.folder },   // nearest folder that exists
+    };
+
+    for (const auto& k : cases)
+    {
+        state.presetLocation = k.location;
+        dialogs.asked.clear();
+
+        chooser.choose();
+        ASSERT_EQ (dialogs.asked.size(), 1u) << k.location;
+        EXPECT_EQ (dialogs.asked[0].request.startFolder, k.start) << k.location;
+        dialogs.cancel();
+    }
 }
