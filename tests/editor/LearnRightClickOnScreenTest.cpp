@@ -279,6 +279,7 @@ TEST_F (LearnRightClickOnScreen, OnEveryPageEveryControlOffersTheMenuForItsParam
         }
     }
 
+    RecordProperty ("controlsWithParameter", withParameter);
     EXPECT_GT (withParameter, 150);
 }
 } // namespace learn_right_click_test
