@@ -42,12 +42,20 @@ void VkEditorActions::run (const VkEditorButtonTable::Action& action, bool toggl
 
 void VkEditorActions::sliderValueChanged (juce::Slider& slider)
 {
+    if (midiLearnMode && VkMidiLearnPopup::isMenuPress (juce::ModifierKeys::currentModifiers))
+        return;
+
     setAll.sliderValueChanged (slider);
 }
 
 void VkEditorActions::mouseDown (const juce::MouseEvent& event, juce::Component& editor)
 {
     learnPopup.mouseDown (event, midiLearnMode, editor);
+}
+
+void VkEditorActions::mouseDrag (const juce::MouseEvent& event)
+{
+    learnPopup.mouseDrag (event, midiLearnMode);
 }
 
 void VkEditorActions::pushCopyPaste()

@@ -34,11 +34,14 @@ public:
     /** Runs an action of the table; toggleState is the clicked button's. */
     void run (const VkEditorButtonTable::Action& action, bool toggleState);
 
-    /** The set-all knob and target selector; other sliders do nothing. */
+    /** The set-all knob and target selector; other sliders do nothing. In
+        MIDI-learn mode a move made with a menu press (right button or ctrl)
+        does nothing either: the set-all box stands for no parameter. */
     void sliderValueChanged (juce::Slider& slider);
 
     /** A mouse-down anywhere in the editor: the MIDI-learn popup, when in mode. */
     void mouseDown (const juce::MouseEvent& event, juce::Component& editor);
+    void mouseDrag (const juce::MouseEvent& event);
 
     void pushCopyPaste();
     void undo();

@@ -1,5 +1,6 @@
 #include "editor/VkMidiLearnPopup.h"
 
+#include "gui/elements/ParameterBinding.h"
 #include "parameters/VkMidiLearnHandler.h"
 
 namespace
@@ -13,6 +14,10 @@ VkMidiLearnPopup::VkMidiLearnPopup (VkMidiLearnHandler& h) : handler (h) {}
 
 juce::String VkMidiLearnPopup::parameterIdFor (const juce::Component& control) const
 {
+    for (auto* c = &control; c != nullptr; c = c->getParentComponent())
+        if (const auto bound = ParameterBinding::boundParameterOf (*c); bound.isNotEmpty())
+            return handler.isLearnable (bound) ? bound : juce::String();
+
     if (handler.isLearnable (control.getComponentID()))
         return control.getComponentID();
 
@@ -71,8 +76,31 @@ void VkMidiLearnPopup::handleResult (const juce::String& parameterId, int result
         handler.unlearn (parameterId);
 }
 
+void VkMidiLearnPopup::holdBack (const juce::MouseEvent& event, bool learnMode)
+{
+    if (! learnMode || event.originalComponent == nullptr || ! isMenuPress (event.mods))
+        return;
+
+    // The editor hears a press after the control itself: a button is down by
+    // now and would click when the button comes up, unless it is up already.
+    auto* button = dynamic_cast<juce::Button*> (event.originalComponent);
+
+    if (button == nullptr)
+        button = event.originalComponent->findParentComponentOfClass<juce::Button>();
+
+    if (button != nullptr)
+        button->setState (juce::Button::buttonNormal);
+}
+
+void VkMidiLearnPopup::mouseDrag (const juce::MouseEvent& event, bool learnMode)
+{
+    holdBack (event, learnMode);
+}
+
 void VkMidiLearnPopup::mouseDown (const juce::MouseEvent& event, bool learnMode, juce::Component& editor)
 {
+    holdBack (event, learnMode);
+
     const auto request = requestFor (event, learnMode);
 
     if (! request)

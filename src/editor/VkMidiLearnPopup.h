@@ -13,7 +13,11 @@ class VkMidiLearnHandler;
     parameter, remove its controller, and read which controller it has.
 
     The editor hears the mouse-down of every control (it is a mouse listener
-    of the whole container) and hands it to mouseDown. Finding the parameter,
+    of the whole container) and hands it to mouseDown. In learn mode such a
+    press belongs to the menu alone: trying to learn a control must not
+    change the sound, so a pressed button is kept from clicking (a control
+    that stands for no parameter does nothing at all), and bound sliders
+    already ignore moves made with the right button. Finding the parameter,
     building the menu and acting on its result are separate so they can be
     used without showing anything. The menu is shown asynchronously; its
     callback runs only while the editor component still exists, and this
@@ -35,9 +39,10 @@ public:
         look, which goes with the editor. */
     ~VkMidiLearnPopup();
 
-    /** The parameter a control stands for: its component ID when learnable,
-        else its parent's component name when learnable (a control made of
-        parts, such as a combo box's text area), else empty. */
+    /** The parameter a control stands for: the learnable parameter bound to
+        it or to the nearest control it is a part of (a combo box's text
+        area), else its component ID when learnable, else its parent's
+        component name when learnable, else empty. */
     juce::String parameterIdFor (const juce::Component& control) const;
 
     /** A press for the menu: right button or ctrl, as they were at that press. */
@@ -55,10 +60,17 @@ public:
         other item does nothing. */
     void handleResult (const juce::String& parameterId, int result);
 
-    /** The editor's mouse-down: opens the menu when requestFor finds one. */
+    /** The editor's mouse-down: in learn mode a menu press is held back
+        from the control, and the menu opens when requestFor finds one. */
     void mouseDown (const juce::MouseEvent& event, bool learnMode, juce::Component& editor);
 
+    /** The editor's mouse-drag: a held-back press stays held back while it
+        moves (a button pressed again by the pointer would click on release). */
+    void mouseDrag (const juce::MouseEvent& event, bool learnMode);
+
 private:
+    static void holdBack (const juce::MouseEvent& event, bool learnMode);
+
     VkMidiLearnHandler& handler;
 
     // Shared with each menu's callback, which may run after this object is gone.

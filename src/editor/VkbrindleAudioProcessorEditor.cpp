@@ -147,6 +147,11 @@ void VkbrindleAudioProcessorEditor::mouseDown (const juce::MouseEvent& e)
     actions.mouseDown (e, *this);
 }
 
+void VkbrindleAudioProcessorEditor::mouseDrag (const juce::MouseEvent& e)
+{
+    actions.mouseDrag (e);
+}
+
 void VkbrindleAudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
 {
     if (slider != nullptr)

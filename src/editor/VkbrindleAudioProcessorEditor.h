@@ -69,6 +69,7 @@ public:
 
     /** The MIDI-learn popup's hook: the editor hears every click in the window. */
     void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
 
     void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override {}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayingActionsRig.h"
+#include "gui/elements/ButtonBinding.h"
+#include "gui/elements/SliderBinding.h"
 #include "storage/VkUserFiles.h"
 
 namespace
@@ -218,5 +220,47 @@ TEST (MidiLearnPopup, MenuOptionsScaleWithTheEditorsSize)
         EXPECT_EQ (options.getStandardItemHeight(), s.itemHeight) << s.w;
         EXPECT_EQ (options.getMaximumNumColumns(), 4);
         EXPECT_EQ (options.getTargetComponent(), &target);
+    }
+}
+
+TEST (MidiLearnPopup, FindsTheParameterBoundToAControlWhateverItsIdOrToTheControlAPartBelongsTo)
+{
+    LearnRig rig;
+    auto& state = *rig.p().valueTreeState;
+    juce::TextButton mute ("Mute");
+    juce::Slider strip;
+    juce::Component stripPart;
+    strip.setComponentID ("ctrlslider");
+    strip.addChildComponent (stripPart);
+
+    const ButtonBinding muteBinding (state, "brindle_midimute", mute);
+    const SliderBinding stripBinding (state, "brindle_snapshot", strip);
+
+    EXPECT_EQ (rig.popup().parameterIdFor (mute), "brindle_midimute");
+    EXPECT_EQ (rig.popup().parameterIdFor (strip), "brindle_snapshot");
+    EXPECT_EQ (rig.popup().parameterIdFor (stripPart), "brindle_snapshot");
+}
+
+TEST (MidiLearnPopup, InLearnModeAMenuPressKeepsAPressedButtonFromClickingOnRelease)
+{
+    LearnRig rig;
+    juce::Component editor;
+
+    const struct { bool mode; juce::ModifierKeys mods; juce::Button::ButtonState after; } cases[] = {
+        { true, right, juce::Button::buttonNormal },
+        { true, ctrlLeft, juce::Button::buttonNormal },
+        { true, left, juce::Button::buttonDown },
+        { false, right, juce::Button::buttonDown },
+    };
+
+    for (const auto& c : cases)
+    {
+        rig.pushButton.setState (juce::Button::buttonDown);
+        rig.popup().mouseDown (pressOn (rig.pushButton, c.mods), c.mode, editor);
+        EXPECT_EQ (rig.pushButton.getState(), c.after) << c.mode << " " << c.mods.getRawFlags();
+
+        rig.pushButton.setState (juce::Button::buttonDown);
+        rig.popup().mouseDrag (pressOn (rig.pushButton, c.mods), c.mode);
+        EXPECT_EQ (rig.pushButton.getState(), c.after) << "dragged, " << c.mode << " " << c.mods.getRawFlags();
     }
 }

@@ -124,3 +124,33 @@ TEST (PanelActions, SetAllSlidersOfRowOneKeepTheTargetAndWriteTheChosenLane)
     rig.slider ("setallknob").setValue (0.42, juce::sendNotificationSync);
     EXPECT_EQ (rig.values (EditorActionsRig::lane (6, 7)), std::vector<float> (16, 0.42f));
 }
+
+TEST (PanelActions, InLearnModeASetAllMoveMadeWithTheMenuPressDoesNothing)
+{
+    RowPanelsRig rig;
+    rig.slider ("setalltarget").setValue ((double) 2.01f, juce::sendNotificationSync);
+    auto& box = rig.slider ("setallknob");
+
+    const struct { bool learnMode; int held; bool writes; } cases[] = {
+        { true, juce::ModifierKeys::rightButtonModifier, false },
+        { true, juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier, false },
+        { true, juce::ModifierKeys::leftButtonModifier, true },
+        { false, juce::ModifierKeys::rightButtonModifier, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        rig.midiLearnMode = false;
+        box.setValue (0.2, juce::sendNotificationSync);
+        const auto before = rig.values (EditorActionsRig::lane (6, 7));
+        ASSERT_EQ (before, std::vector<float> (16, before.front()));
+
+        rig.midiLearnMode = c.learnMode;
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys (c.held);
+        box.setValue (0.42, juce::sendNotificationSync);
+        juce::ModifierKeys::currentModifiers = {};
+
+        EXPECT_EQ (rig.values (EditorActionsRig::lane (6, 7)), c.writes ? std::vector<float> (16, 0.42f) : before)
+            << c.learnMode << " " << c.held;
+    }
+}

@@ -2,7 +2,7 @@
 
 ButtonBinding::ButtonBinding (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
                               juce::Button& b)
-    : ParameterBinding (state, parameterID), button (b)
+    : ParameterBinding (state, parameterID, b), button (b)
 {
     update();
     button.addListener (this);

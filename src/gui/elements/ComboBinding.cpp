@@ -2,7 +2,7 @@
 
 ComboBinding::ComboBinding (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
                             juce::ComboBox& c)
-    : ParameterBinding (state, parameterID), combo (c)
+    : ParameterBinding (state, parameterID, c), combo (c)
 {
     update();
     combo.addListener (this);

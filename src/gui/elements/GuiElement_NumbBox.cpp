@@ -40,7 +40,6 @@ GuiElement_NumbBox::GuiElement_NumbBox (int kind, int step, juce::AudioProcessor
 
     dragSlider.setVelocityBasedMode (true);
     dragSlider.setVelocityModeParameters (1.0, 1, 0.07, true, juce::ModifierKeys::ctrlAltCommandModifiers);
-    dragSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     dragSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
 
     for (auto id : { juce::Slider::rotarySliderOutlineColourId, juce::Slider::rotarySliderFillColourId,

@@ -37,7 +37,7 @@ public:
     /** What the box shows for a normalised value: V-000..V-127, G-000%..G-100%. */
     static juce::String textFor (int kind, double value);
 
-    juce::Slider dragSlider;
+    RotaryKnob dragSlider;
     juce::Label numberLabel;
     std::unique_ptr<SliderBinding> sliderAttachment;
     int boxKind = velocity;

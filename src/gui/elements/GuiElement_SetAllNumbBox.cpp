@@ -14,9 +14,7 @@ GuiElement_SetAllNumbBox::GuiElement_SetAllNumbBox (juce::Slider::Listener* edit
     dragSlider.addMouseListener (this, false);
     dragSlider.setComponentID ("setallknob");
     dragSlider.setRange (0.0, 1.0, (double) 0.01f);
-    // Not stopping at the end: a drag past either end comes round from the other.
-    dragSlider.setRotaryParameters (juce::MathConstants<float>::pi, 3.0f * juce::MathConstants<float>::pi, false);
-    dragSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    dragSlider.setArc (juce::MathConstants<float>::pi, 3.0f * juce::MathConstants<float>::pi);
     dragSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
     dragSlider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     addAndMakeVisible (dragSlider);

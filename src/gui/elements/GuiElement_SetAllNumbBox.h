@@ -24,7 +24,7 @@ public:
     void applyColours() override;
     void handleAsyncUpdate() override;
 
-    juce::Slider dragSlider;
+    RotaryKnob dragSlider;
     juce::Label valueLabel;
     int shownValue = -1;
 

@@ -2,7 +2,13 @@
 
 #include <cmath>
 
-ParameterBinding::ParameterBinding (juce::AudioProcessorValueTreeState& s, const juce::String& id)
+namespace
+{
+const juce::Identifier boundParameterProperty ("vkBoundParameter");
+} // namespace
+
+ParameterBinding::ParameterBinding (juce::AudioProcessorValueTreeState& s, const juce::String& id,
+                                    juce::Component& control)
     : boundState (s), boundID (id), parameter (s.getParameter (id))
 {
     jassert (parameter != nullptr);
@@ -10,9 +16,16 @@ ParameterBinding::ParameterBinding (juce::AudioProcessorValueTreeState& s, const
     if (parameter == nullptr)
         return;
 
+    control.getProperties().set (boundParameterProperty, boundID);
+
     pump->add (*this);
     boundState.addParameterListener (boundID, this);
     attached = true;
+}
+
+juce::String ParameterBinding::boundParameterOf (const juce::Component& control)
+{
+    return control.getProperties()[boundParameterProperty].toString();
 }
 
 ParameterBinding::~ParameterBinding()

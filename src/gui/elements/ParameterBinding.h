@@ -38,8 +38,16 @@ public:
         (the binding then does nothing). */
     juce::RangedAudioParameter* getParameter() const noexcept { return parameter; }
 
+    /** The ID of the parameter a binding was made for on this control, or
+        empty: a binding marks its control, so anything that looks at a
+        control (the MIDI-learn menu) finds its parameter without knowing how
+        the control was built or what component ID it carries. The mark
+        stays when the binding goes. */
+    static juce::String boundParameterOf (const juce::Component& control);
+
 protected:
-    ParameterBinding (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID);
+    ParameterBinding (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
+                      juce::Component& control);
 
     /** Show the parameter's value (in its own units, finite) on the control. */
     virtual void showValue (float value) = 0;

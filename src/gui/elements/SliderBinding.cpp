@@ -2,7 +2,7 @@
 
 SliderBinding::SliderBinding (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID,
                               juce::Slider& s)
-    : ParameterBinding (state, parameterID), slider (s)
+    : ParameterBinding (state, parameterID, s), slider (s)
 {
     if (auto* p = getParameter())
     {

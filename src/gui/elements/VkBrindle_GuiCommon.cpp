@@ -91,18 +91,3 @@ double VkBrindle_GuiCommon::wholeNumberWithin (double value, int upperBound) noe
 
     return upperBound;
 }
-
-double VkBrindle_GuiCommon::SnapKnobKnobRange::snapValue (double attemptedValue, DragMode)
-{
-    return wholeNumberWithin (attemptedValue, 4);
-}
-
-double VkBrindle_GuiCommon::SnapKnobGoct::snapValue (double attemptedValue, DragMode)
-{
-    return wholeNumberWithin (attemptedValue, 4);
-}
-
-double VkBrindle_GuiCommon::SnapKnobTp::snapValue (double attemptedValue, DragMode)
-{
-    return wholeNumberWithin (attemptedValue, 24);
-}

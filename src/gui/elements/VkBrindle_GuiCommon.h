@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "gui/elements/PaletteTable.h"
+#include "gui/elements/RotaryKnob.h"
 #include "lookandfeel/VkBrindle_CLAF_Knob4.h"
 #include "lookandfeel/VKBrindle_LookAndFeel_NumbBox.h"
 #include "lookandfeel/VkBrindle_CLAF_NoteDispLabel2.h"
@@ -92,28 +93,23 @@ public:
     /** The skin number to forward to children. */
     int skinNumber() const noexcept { return colourThemeId - themeIdBase; }
 
-    /** Rotary knobs that take whole values only: whatever the mouse or wheel
-        reaches is cut to its whole part within 0..N before the slider (and so
-        its parameter binding) takes it; a value that is not a number gives N. */
-    class SnapKnobKnobRange : public juce::Slider
+    /** The whole-number knobs of row 1's settings: 0..4, 0..4 and 0..24 (see RotaryKnob). */
+    class SnapKnobKnobRange : public RotaryKnob
     {
     public:
-        explicit SnapKnobKnobRange (const juce::String& name) : juce::Slider (name) {}
-        double snapValue (double attemptedValue, DragMode) override;
+        explicit SnapKnobKnobRange (const juce::String& name) : RotaryKnob (name, 4) {}
     };
 
-    class SnapKnobGoct : public juce::Slider
+    class SnapKnobGoct : public RotaryKnob
     {
     public:
-        explicit SnapKnobGoct (const juce::String& name) : juce::Slider (name) {}
-        double snapValue (double attemptedValue, DragMode) override;
+        explicit SnapKnobGoct (const juce::String& name) : RotaryKnob (name, 4) {}
     };
 
-    class SnapKnobTp : public juce::Slider
+    class SnapKnobTp : public RotaryKnob
     {
     public:
-        explicit SnapKnobTp (const juce::String& name) : juce::Slider (name) {}
-        double snapValue (double attemptedValue, DragMode) override;
+        explicit SnapKnobTp (const juce::String& name) : RotaryKnob (name, 24) {}
     };
 
     /** The whole part of value within 0..upperBound; upperBound for NaN. */

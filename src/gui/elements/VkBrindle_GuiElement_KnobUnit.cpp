@@ -60,8 +60,7 @@ VkBrindle_GuiElement_KnobUnit::VkBrindle_GuiElement_KnobUnit (
     if (showsNotes())
         knob.addListener (this);
 
-    knob.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, false);
-    knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    knob.setArc (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi);
     knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
     setKnobColours();
     addAndMakeVisible (knob);

@@ -54,7 +54,7 @@ public:
     const int stepNumber;
     const int rowNumber;
     juce::String parameterId;
-    juce::Slider knob;
+    RotaryKnob knob;
     std::unique_ptr<SliderBinding> knobAttachment;
     juce::Label valueDisplay;
     juce::TextButton stepLed;

@@ -6,8 +6,7 @@ VkBrindle_KnobWithParamLabelUnit::VkBrindle_KnobWithParamLabelUnit (juce::AudioP
 {
     knob.setName (captionText);
     knob.setLookAndFeel (&VkBrindle_CLAF_LfoKnob2);
-    knob.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, false);
-    knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    knob.setArc (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi);
     knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
     setKnobColours();
     addAndMakeVisible (knob);

@@ -25,7 +25,7 @@ public:
 
     static constexpr juce::uint32 frameColour = 0x66000000;
 
-    juce::Slider knob;
+    RotaryKnob knob;
     std::unique_ptr<SliderBinding> knobAttachment;
     juce::Label captionLabel;
 

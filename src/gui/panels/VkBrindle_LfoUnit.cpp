@@ -48,8 +48,7 @@ VkBrindle_LfoUnit::VkBrindle_LfoUnit (juce::AudioProcessorValueTreeState& state,
 
     depthSlider.setName ("lfo depth");
     depthSlider.setLookAndFeel (&VkBrindle_CLAF_LfoDepthKnob);
-    depthSlider.setRotaryParameters (knobArcStart, knobArcEnd, false);
-    depthSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    depthSlider.setArc (knobArcStart, knobArcEnd);
     depthSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
     depthSlider.setDoubleClickReturnValue (true, 0.5);
     setDepthColours();

@@ -22,7 +22,7 @@ public:
     /** The depth knob parks at exactly 0.5 (no modulation) when a drag or the
         wheel passes through the band strictly between 0.49 and 0.51; values
         from the host, the binding or a double-click are left as they are. */
-    class SnapSlider : public juce::Slider
+    class SnapSlider : public RotaryKnob
     {
     public:
         double snapValue (double attemptedValue, DragMode) override;

@@ -19,10 +19,8 @@ VkBrindle_MidiSettingPanel::VkBrindle_MidiSettingPanel (juce::AudioProcessorValu
     titleLabel.setEditable (false);
     addAndMakeVisible (titleLabel);
 
-    channelKnob.setName ("ch");
     channelKnob.setLookAndFeel (&VkBrindle_CLAF_FlatNormalKnob);
-    channelKnob.setRotaryParameters (4.0840702f, 8.4823008f, false);
-    channelKnob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    channelKnob.setArc (4.0840702f, 8.4823008f);
     channelKnob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     channelKnob.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colour (palette[41]));
     channelKnob.setColour (juce::Slider::textBoxTextColourId, juce::Colour (palette[42]));

@@ -38,7 +38,7 @@ public:
     static constexpr int numBaseNotes = 8;
 
 private:
-    juce::Slider channelKnob;
+    RotaryKnob channelKnob { "ch", 15 };   // whole numbers 0..15; the look shows channel value + 1
     std::unique_ptr<SliderBinding> channelKnobAttachment;
     juce::Label titleLabel;
     juce::Label channelLabel;

@@ -78,13 +78,6 @@ void VkBrindle_SeqRowSettingPanelUnit::buildRowOne (juce::AudioProcessorValueTre
     transposeKnob = std::make_unique<SnapKnobTp> ("tp");
     addKnob (*transposeKnob, VkBrindle_CLAF_LfoDepthKnob, state, "brindle_row1_tp");
 
-    // An endless drag wraps just short of the top and the whole-number snap
-    // rounds down, so these three could never reach 4 octaves or +12 semitones,
-    // and one more pixel would throw the value from the top to the bottom.
-    for (auto* wholeNumberKnob : std::initializer_list<juce::Slider*> { knobRangeKnob.get(), globalOctaveKnob.get(),
-                                                                        transposeKnob.get() })
-        wholeNumberKnob->setRotaryParameters (arcStart, arcEnd, true);
-
     swingKnob.setName ("swing");
     addKnob (swingKnob, VkBrindle_CLAF_FlatNormalKnob, state, "brindle_swing_amount");
 
@@ -131,12 +124,11 @@ void VkBrindle_SeqRowSettingPanelUnit::buildValueRow (juce::AudioProcessorValueT
                     juce::Justification::centred);
 }
 
-void VkBrindle_SeqRowSettingPanelUnit::addKnob (juce::Slider& knob, juce::LookAndFeel& look,
+void VkBrindle_SeqRowSettingPanelUnit::addKnob (RotaryKnob& knob, juce::LookAndFeel& look,
                                                 juce::AudioProcessorValueTreeState& state, const juce::String& id)
 {
     knob.setLookAndFeel (&look);
-    knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    knob.setRotaryParameters (arcStart, arcEnd, false);
+    knob.setArc (arcStart, arcEnd);
     knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     knob.setComponentID (id);
     colourKnob (knob);

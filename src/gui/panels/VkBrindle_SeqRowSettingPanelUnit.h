@@ -61,10 +61,10 @@ public:
     std::unique_ptr<VkBrindle_GuiCommon::SnapKnobKnobRange> knobRangeKnob;
     std::unique_ptr<VkBrindle_GuiCommon::SnapKnobGoct> globalOctaveKnob;
     std::unique_ptr<VkBrindle_GuiCommon::SnapKnobTp> transposeKnob;
-    juce::Slider swingKnob;
+    RotaryKnob swingKnob;
     juce::TextButton swingPolarityButton;
     std::unique_ptr<ButtonBinding> swingPolarityAttachment;
-    std::array<juce::Slider, 3> outputKnobs;
+    std::array<RotaryKnob, 3> outputKnobs;
     std::vector<std::unique_ptr<SliderBinding>> sliderAttachments;
     std::unique_ptr<VkBrindle_RootScalePanel> rootScalePanel;
     std::unique_ptr<VkBrindle_CustomScalePanel> customScalePanel;
@@ -81,7 +81,7 @@ private:
 
     /** Look, arc, drag style, no text box, the knob colours, added; then bound
         under its parameter ID. */
-    void addKnob (juce::Slider&, juce::LookAndFeel&, juce::AudioProcessorValueTreeState&, const juce::String& id);
+    void addKnob (RotaryKnob&, juce::LookAndFeel&, juce::AudioProcessorValueTreeState&, const juce::String& id);
     void addCaption (juce::Label&, const juce::String& name, const juce::String& text, juce::LookAndFeel&,
                      juce::Justification);
 

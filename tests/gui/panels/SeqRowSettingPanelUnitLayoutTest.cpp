@@ -231,9 +231,8 @@ TEST_F (RowSettingUnitLayout, KnobsShareOneStyleAndNothingCarriesATooltip)
                 EXPECT_EQ (knob->getSliderStyle(), juce::Slider::RotaryHorizontalVerticalDrag) << describe (*c);
                 EXPECT_EQ (arc.startAngleRadians, 4.0840702f) << describe (*c);
                 EXPECT_EQ (arc.endAngleRadians, 8.4823008f) << describe (*c);
-                // Only the whole-number knobs hold at their ends (see the drag test).
-                const bool wholeNumbers = juce::StringArray { "knobRange", "goct", "tp" }.contains (knob->getName());
-                EXPECT_EQ (arc.stopAtEnd, wholeNumbers) << describe (*c);
+                // Every knob holds at its ends (see the drag test).
+                EXPECT_TRUE (arc.stopAtEnd) << describe (*c);
                 EXPECT_EQ (knob->getTextBoxPosition(), juce::Slider::NoTextBox) << describe (*c);
                 knobNames.add (knob->getName());
             }

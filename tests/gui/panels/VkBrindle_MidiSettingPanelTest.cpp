@@ -154,7 +154,7 @@ TEST_F (MidiSettingPanelTest, ChannelKnobShowsChannelsOneToSixteenAndDoubleClick
     EXPECT_EQ (k.getTextBoxPosition(), juce::Slider::NoTextBox);
     EXPECT_FLOAT_EQ ((float) k.getRotaryParameters().startAngleRadians, 4.0840702f);
     EXPECT_FLOAT_EQ ((float) k.getRotaryParameters().endAngleRadians, 8.4823008f);
-    EXPECT_FALSE (k.getRotaryParameters().stopAtEnd);
+    EXPECT_TRUE (k.getRotaryParameters().stopAtEnd);
 
     for (auto [channel, text] : { std::pair { 0, "1" }, std::pair { 15, "16" }, std::pair { 7, "8" } })
     {
