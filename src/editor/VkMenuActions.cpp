@@ -153,8 +153,7 @@ void VkMenuActions::applySkin (int skin)
 
     container->setColourTheme (skin);
     container->repaint();
-    processor.skinColour = skin;
-    processor.saveMidiSettings();
+    processor.storeSkinColour (skin);
 }
 
 void VkMenuActions::savePresetAs()

@@ -2,6 +2,10 @@
 
 #include "storage/VkUserFiles.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace
 {
     const char* const midiTableTag = "VKBRINDLE_MIDITABLE";
@@ -54,6 +58,12 @@ void VkMidiLearnHandler::bindIdsFrom (const juce::XmlElement& root)
 
 void VkMidiLearnHandler::saveMidiTable()
 {
+    const auto file = VkUserFiles::getMidiTableFile();
+    const auto outcome = VkUserFiles::readUserDocument (file).outcome;
+
+    if (outcome == VkUserFiles::ReadOutcome::notRegularFile)
+        return;
+
     juce::XmlElement root (midiTableTag);
 
     for (int c = 0; c < ccTable.size() && c < numControllers; ++c)
@@ -62,10 +72,80 @@ void VkMidiLearnHandler::saveMidiTable()
 
     // A file that did not parse lent the table nothing; its bytes are kept
     // beside the new one rather than lost.
-    const auto file = VkUserFiles::getMidiTableFile();
-
-    if (file.existsAsFile() && VkUserFiles::readDocument (file) == nullptr)
+    if (outcome == VkUserFiles::ReadOutcome::damaged)
         VkUserFiles::keepDamagedCopy (file);
+
+    VkUserFiles::writeDocument (root, file);
+}
+
+void VkMidiLearnHandler::storeControllerEntry (const juce::String& paramId, int controller, bool bound)
+{
+    const auto file = VkUserFiles::getMidiTableFile();
+    auto document = VkUserFiles::readUserDocument (file);
+
+    if (document.outcome == VkUserFiles::ReadOutcome::notRegularFile)
+        return;
+
+    if (document.outcome != VkUserFiles::ReadOutcome::read)
+    {
+        saveMidiTable();
+        return;
+    }
+
+    if (controller < 0 || controller >= numControllers || paramId.isEmpty())
+        return;
+
+    auto& root = *document.root;
+    const auto controllerOf = [&root] (int i) { return VkUserFiles::parseInt (root.getAttributeValue (i)); };
+
+    // Entries as (name, value) pairs: the attribute list is rebuilt below so
+    // that it stays in increasing controller order.
+    std::vector<std::pair<juce::String, juce::String>> entries;
+    bool changed = false;
+    bool ownEntryKept = false;
+
+    for (int i = 0; i < root.getNumAttributes(); ++i)
+    {
+        const auto name = root.getAttributeName (i);
+        const bool thisParameter = name == paramId;
+
+        // Binding: the parameter's old entry goes, and so does the entry of
+        // whichever parameter held the controller (the reader would let the
+        // later one in table order win). Unbinding: only the parameter's
+        // entry for this controller goes; one another instance moved it to
+        // since stays.
+        const bool drop = bound ? (thisParameter && controllerOf (i) != controller)
+                                      || (! thisParameter && controllerOf (i) == controller && isLearnable (name))
+                                : thisParameter && controllerOf (i) == controller;
+
+        if (drop)
+        {
+            changed = true;
+            continue;
+        }
+
+        entries.emplace_back (name, root.getAttributeValue (i));
+        ownEntryKept = ownEntryKept || thisParameter;
+    }
+
+    if (bound && ! ownEntryKept)
+    {
+        entries.emplace_back (paramId, juce::String (controller));
+        changed = true;
+    }
+
+    if (! changed)
+        return;
+
+    std::stable_sort (entries.begin(), entries.end(), [] (const auto& a, const auto& b)
+    {
+        return VkUserFiles::parseInt (a.second) < VkUserFiles::parseInt (b.second);
+    });
+
+    root.removeAllAttributes();
+
+    for (const auto& [name, value] : entries)
+        root.setAttribute (name, value);
 
     VkUserFiles::writeDocument (root, file);
 }
@@ -95,10 +175,14 @@ void VkMidiLearnHandler::completePendingLearn()
 
         ccTable.set (c, learnParamId);
         learnParamId.clear();
+        learnTimer.stopTimer();
+        storeControllerEntry (ccTable[c], c, true);
+        return;
     }
 
+    // No binding: the file is written only when it is missing or damaged.
     learnTimer.stopTimer();
-    saveMidiTable();
+    storeControllerEntry ({}, -1, false);
 }
 
 void VkMidiLearnHandler::startLearn (const juce::String& paramId)
@@ -118,7 +202,7 @@ void VkMidiLearnHandler::unlearn (const juce::String& paramId)
     ccTable.set (c, {});
     learnActive.store (false);
     learnTimer.stopTimer();
-    saveMidiTable();
+    storeControllerEntry (paramId, c, false);
 }
 
 int VkMidiLearnHandler::getLearnedController (const juce::String& paramId) const
