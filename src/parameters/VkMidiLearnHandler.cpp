@@ -9,6 +9,26 @@
 namespace
 {
     const char* const midiTableTag = "VKBRINDLE_MIDITABLE";
+
+    /** What a missing or damaged file is replaced with: the whole table. */
+    void writeWholeMidiTable (const juce::StringArray& ccTable, const juce::File& file, VkUserFiles::ReadOutcome outcome)
+    {
+        if (outcome == VkUserFiles::ReadOutcome::notRegularFile)
+            return;
+
+        juce::XmlElement root (midiTableTag);
+
+        for (int c = 0; c < ccTable.size() && c < VkMidiLearnHandler::numControllers; ++c)
+            if (ccTable[c].isNotEmpty())
+                root.setAttribute (ccTable[c], c);
+
+        // A file that did not parse lent the table nothing; its bytes are kept
+        // beside the new one rather than lost.
+        if (outcome == VkUserFiles::ReadOutcome::damaged)
+            VkUserFiles::keepDamagedCopy (file);
+
+        VkUserFiles::writeDocument (root, file);
+    }
 }
 
 VkMidiLearnHandler::VkMidiLearnHandler() = default;
@@ -59,23 +79,7 @@ void VkMidiLearnHandler::bindIdsFrom (const juce::XmlElement& root)
 void VkMidiLearnHandler::saveMidiTable()
 {
     const auto file = VkUserFiles::getMidiTableFile();
-    const auto outcome = VkUserFiles::readUserDocument (file).outcome;
-
-    if (outcome == VkUserFiles::ReadOutcome::notRegularFile)
-        return;
-
-    juce::XmlElement root (midiTableTag);
-
-    for (int c = 0; c < ccTable.size() && c < numControllers; ++c)
-        if (ccTable[c].isNotEmpty())
-            root.setAttribute (ccTable[c], c);
-
-    // A file that did not parse lent the table nothing; its bytes are kept
-    // beside the new one rather than lost.
-    if (outcome == VkUserFiles::ReadOutcome::damaged)
-        VkUserFiles::keepDamagedCopy (file);
-
-    VkUserFiles::writeDocument (root, file);
+    writeWholeMidiTable (ccTable, file, VkUserFiles::readUserDocument (file).outcome);
 }
 
 void VkMidiLearnHandler::storeControllerEntry (const juce::String& paramId, int controller, bool bound)
@@ -88,7 +92,7 @@ void VkMidiLearnHandler::storeControllerEntry (const juce::String& paramId, int 
 
     if (document.outcome != VkUserFiles::ReadOutcome::read)
     {
-        saveMidiTable();
+        writeWholeMidiTable (ccTable, file, document.outcome);
         return;
     }
 
@@ -112,8 +116,8 @@ void VkMidiLearnHandler::storeControllerEntry (const juce::String& paramId, int 
         // Binding: the parameter's old entry goes, and so does the entry of
         // whichever parameter held the controller (the reader would let the
         // later one in table order win). Unbinding: only the parameter's
-        // entry for this controller goes; one another instance moved it to
-        // since stays.
+        // entry for this controller goes; should another instance have moved
+        // the parameter to another controller since, that entry stays.
         const bool drop = bound ? (thisParameter && controllerOf (i) != controller)
                                       || (! thisParameter && controllerOf (i) == controller && isLearnable (name))
                                 : thisParameter && controllerOf (i) == controller;

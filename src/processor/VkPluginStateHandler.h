@@ -5,8 +5,8 @@
 #include <array>
 #include <atomic>
 #include <initializer_list>
-#include <utility>
 #include <mutex>
+#include <utility>
 
 /** The per-user state that holds across projects (preset folder, window size,
     colour skin, MIDI note assignments), mirrored from the file
@@ -46,9 +46,10 @@ public:
         whatever its root is called. A window size that is missing, not
         positive or beyond the largest editor size, a transposer note outside
         0..127 and a re-trigger note outside -1..127 are replaced by their
-        defaults and written back. A path that is no regular file (a named
-        pipe, a folder) is not opened: the members keep their defaults and the
-        path is left as it is. */
+        defaults and written back; nothing else is written. Skin and base note
+        are taken as they are (their users limit them). A path that is no
+        regular file (a named pipe, a folder) is not opened: the members keep
+        their defaults and the path is left as it is. */
     void loadSettings();
 
     // Every store below works on the file as it is on disk at that moment,
