@@ -168,8 +168,7 @@ void VkMenuActions::applySkin (int skin)
 
     container->setColourTheme (skin);
     container->repaint();
-    processor.skinColour = skin;
-    processor.saveMidiSettings();
+    processor.storeSkinColour (skin);
 }
 
 void VkMenuActions::savePresetAs()

@@ -192,21 +192,23 @@ void VkbrindleAudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
         if (itemId < route.firstItemId || itemId > route.lastItemId)
             return;
 
-        // Block processing reads the notes at its next block: one relaxed
-        // store each, as nothing else travels with them.
+        // Each note menu reports the item it starts on once after the editor
+        // opens: the note this instance already holds is no change, and
+        // storing it would overwrite what another instance may have stored
+        // since. Block processing reads a new note at its next block.
         switch (route.target)
         {
             case ComboTarget::baseNote:
-                processor.baseMidiNote.store (12 * itemId, std::memory_order_relaxed);
-                processor.saveMidiSettings();
+                if (12 * itemId != processor.baseMidiNote.load (std::memory_order_relaxed))
+                    processor.storeBaseMidiNote (12 * itemId);
                 break;
             case ComboTarget::transposerNote:
-                processor.transposerNote.store (12 * itemId, std::memory_order_relaxed);
-                processor.saveMidiSettings();
+                if (12 * itemId != processor.transposerNote.load (std::memory_order_relaxed))
+                    processor.storeTransposerNote (12 * itemId);
                 break;
             case ComboTarget::retriggerNote:
-                processor.retriggerNotes[(size_t) route.retriggerSlot].store (itemId - 2, std::memory_order_relaxed);
-                processor.saveMidiSettings();
+                if (itemId - 2 != processor.retriggerNotes[(size_t) route.retriggerSlot].load (std::memory_order_relaxed))
+                    processor.storeRetriggerNote (route.retriggerSlot, itemId - 2);
                 break;
             case ComboTarget::copySource:
                 copySourceSnapshot = itemId - 2;
@@ -253,9 +255,7 @@ void VkbrindleAudioProcessorEditor::updateUndoRedoButtons()
 
 void VkbrindleAudioProcessorEditor::storeWindowSize()
 {
-    processor.windowWidth = getWidth();
-    processor.windowHeight = getHeight();
-    processor.saveWindowSize();
+    processor.storeWindowSize (getWidth(), getHeight());
 }
 
 void VkbrindleAudioProcessorEditor::handOverCustomScaleText (const juce::String& text)

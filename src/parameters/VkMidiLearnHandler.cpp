@@ -2,9 +2,33 @@
 
 #include "storage/VkUserFiles.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace
 {
     const char* const midiTableTag = "VKBRINDLE_MIDITABLE";
+
+    /** What a missing or damaged file is replaced with: the whole table. */
+    void writeWholeMidiTable (const juce::StringArray& ccTable, const juce::File& file, VkUserFiles::ReadOutcome outcome)
+    {
+        if (outcome == VkUserFiles::ReadOutcome::notRegularFile)
+            return;
+
+        juce::XmlElement root (midiTableTag);
+
+        for (int c = 0; c < ccTable.size() && c < VkMidiLearnHandler::numControllers; ++c)
+            if (ccTable[c].isNotEmpty())
+                root.setAttribute (ccTable[c], c);
+
+        // A file that did not parse lent the table nothing; its bytes are kept
+        // beside the new one rather than lost.
+        if (outcome == VkUserFiles::ReadOutcome::damaged)
+            VkUserFiles::keepDamagedCopy (file);
+
+        VkUserFiles::writeDocument (root, file);
+    }
 }
 
 VkMidiLearnHandler::VkMidiLearnHandler() = default;
@@ -54,18 +78,78 @@ void VkMidiLearnHandler::bindIdsFrom (const juce::XmlElement& root)
 
 void VkMidiLearnHandler::saveMidiTable()
 {
-    juce::XmlElement root (midiTableTag);
-
-    for (int c = 0; c < ccTable.size() && c < numControllers; ++c)
-        if (ccTable[c].isNotEmpty())
-            root.setAttribute (ccTable[c], c);
-
-    // A file that did not parse lent the table nothing; its bytes are kept
-    // beside the new one rather than lost.
     const auto file = VkUserFiles::getMidiTableFile();
+    writeWholeMidiTable (ccTable, file, VkUserFiles::readUserDocument (file).outcome);
+}
 
-    if (file.existsAsFile() && VkUserFiles::readDocument (file) == nullptr)
-        VkUserFiles::keepDamagedCopy (file);
+void VkMidiLearnHandler::storeControllerEntry (const juce::String& paramId, int controller, bool bound)
+{
+    const auto file = VkUserFiles::getMidiTableFile();
+    auto document = VkUserFiles::readUserDocument (file);
+
+    if (document.outcome == VkUserFiles::ReadOutcome::notRegularFile)
+        return;
+
+    if (document.outcome != VkUserFiles::ReadOutcome::read)
+    {
+        writeWholeMidiTable (ccTable, file, document.outcome);
+        return;
+    }
+
+    if (controller < 0 || controller >= numControllers || paramId.isEmpty())
+        return;
+
+    auto& root = *document.root;
+    const auto controllerOf = [&root] (int i) { return VkUserFiles::parseInt (root.getAttributeValue (i)); };
+
+    // Entries as (name, value) pairs: the attribute list is rebuilt below so
+    // that it stays in increasing controller order.
+    std::vector<std::pair<juce::String, juce::String>> entries;
+    bool changed = false;
+    bool ownEntryKept = false;
+
+    for (int i = 0; i < root.getNumAttributes(); ++i)
+    {
+        const auto name = root.getAttributeName (i);
+        const bool thisParameter = name == paramId;
+
+        // Binding: the parameter's old entry goes, and so does the entry of
+        // whichever parameter held the controller (the reader would let the
+        // later one in table order win). Unbinding: only the parameter's
+        // entry for this controller goes; should another instance have moved
+        // the parameter to another controller since, that entry stays.
+        const bool drop = bound ? (thisParameter && controllerOf (i) != controller)
+                                      || (! thisParameter && controllerOf (i) == controller && isLearnable (name))
+                                : thisParameter && controllerOf (i) == controller;
+
+        if (drop)
+        {
+            changed = true;
+            continue;
+        }
+
+        entries.emplace_back (name, root.getAttributeValue (i));
+        ownEntryKept = ownEntryKept || thisParameter;
+    }
+
+    if (bound && ! ownEntryKept)
+    {
+        entries.emplace_back (paramId, juce::String (controller));
+        changed = true;
+    }
+
+    if (! changed)
+        return;
+
+    std::stable_sort (entries.begin(), entries.end(), [] (const auto& a, const auto& b)
+    {
+        return VkUserFiles::parseInt (a.second) < VkUserFiles::parseInt (b.second);
+    });
+
+    root.removeAllAttributes();
+
+    for (const auto& [name, value] : entries)
+        root.setAttribute (name, value);
 
     VkUserFiles::writeDocument (root, file);
 }
@@ -95,10 +179,14 @@ void VkMidiLearnHandler::completePendingLearn()
 
         ccTable.set (c, learnParamId);
         learnParamId.clear();
+        learnTimer.stopTimer();
+        storeControllerEntry (ccTable[c], c, true);
+        return;
     }
 
+    // No binding: the file is written only when it is missing or damaged.
     learnTimer.stopTimer();
-    saveMidiTable();
+    storeControllerEntry ({}, -1, false);
 }
 
 void VkMidiLearnHandler::startLearn (const juce::String& paramId)
@@ -118,7 +206,7 @@ void VkMidiLearnHandler::unlearn (const juce::String& paramId)
     ccTable.set (c, {});
     learnActive.store (false);
     learnTimer.stopTimer();
-    saveMidiTable();
+    storeControllerEntry (paramId, c, false);
 }
 
 int VkMidiLearnHandler::getLearnedController (const juce::String& paramId) const

@@ -27,12 +27,17 @@ public:
     virtual ~VkMidiLearnHandler();
 
     /** Fills ccTable from the file, creating an empty file when there is none.
-        A file that cannot be parsed leaves the table empty and is not touched. */
+        A file that cannot be parsed leaves the table empty and is not touched;
+        a path that is no regular file (a named pipe, a folder) is not opened
+        either. */
     void loadMidiTable();
 
-    /** Writes ccTable to the file, one attribute per bound controller in
-        increasing controller order. A file there that does not parse is first
-        kept as "VK-Brindle.miditable.damaged". */
+    /** Writes the whole of ccTable to the file, one attribute per bound
+        controller in increasing controller order: what a missing or damaged
+        file is replaced with. A file there that does not parse is first kept
+        as "VK-Brindle.miditable.damaged"; a path that is no regular file is
+        left alone. Learning and unlearning change the file one controller at
+        a time instead, as the file is shared by all instances. */
     void saveMidiTable();
 
     /** Audio thread. Takes an armed learn for this controller number (one
@@ -82,6 +87,14 @@ private:
     LearnTimer learnTimer { *this };
 
     void bindIdsFrom (const juce::XmlElement& root);
+
+    /** Brings the file as it is on disk now in line with this instance's
+        change of one controller's entry: controller `controller` now moves
+        `paramId` (bound), or no longer moves it (not bound). Every other entry
+        stays as the file holds it, whichever instance wrote it, and nothing
+        is written when the file already agrees. A controller outside 0..127
+        changes no entry. */
+    void storeControllerEntry (const juce::String& paramId, int controller, bool bound);
 
     JUCE_DECLARE_NON_COPYABLE (VkMidiLearnHandler)
 };

@@ -84,14 +84,24 @@ void VkPluginStateHandler::loadSettings()
     const auto file = VkUserFiles::getSettingsFile();
     file.getParentDirectory().createDirectory();
 
-    auto root = VkUserFiles::readDocument (file);
+    auto document = VkUserFiles::readUserDocument (file);
 
-    if (root == nullptr)
+    if (document.outcome == VkUserFiles::ReadOutcome::notRegularFile)
     {
-        writeNewDocument (NewDocumentKind::loadSettings);
+        // Nothing can be read from it and nothing may replace it: this
+        // instance runs on the defaults of a new file.
+        presetLocation = VkUserFiles::getDefaultPresetFolder().getFullPathName();
         return;
     }
 
+    if (document.outcome != VkUserFiles::ReadOutcome::read)
+    {
+        writeNewDocument (NewDocumentKind::loadSettings);
+        windowSizeInFile = true;
+        return;
+    }
+
+    auto& root = document.root;
     bool replacedAny = false;
 
     presetLocation = root->getStringAttribute (presetLocationAttr);
@@ -142,67 +152,132 @@ void VkPluginStateHandler::loadSettings()
         retriggerNotes[(size_t) k] = note;
     }
 
-    // One write-back carries every replacement; the window-size save below
-    // reads the file again, so it must already hold them.
+    // One write-back carries every replacement, made to the document just
+    // read. The size read is the size in the file: nothing more is written,
+    // so a reading never stamps this instance's values over another's.
     if (replacedAny)
         VkUserFiles::writeDocument (*root, file);
 
     windowWidth = width;
     windowHeight = height;
+    windowSizeInFile = true;
+}
 
-    saveWindowSize();
+bool VkPluginStateHandler::storeIntAttributes (std::initializer_list<std::pair<juce::Identifier, int>> values,
+                                               NewDocumentKind kind)
+{
+    const auto file = VkUserFiles::getSettingsFile();
+    auto document = VkUserFiles::readUserDocument (file);
+
+    switch (document.outcome)
+    {
+        case VkUserFiles::ReadOutcome::notRegularFile:
+            return false;
+
+        case VkUserFiles::ReadOutcome::missing:
+        case VkUserFiles::ReadOutcome::damaged:
+        {
+            writeNewDocument (kind);
+
+            // The new document holds the current values, except a new
+            // window-size document, which holds the default size.
+            bool held = true;
+            if (kind == NewDocumentKind::saveWindowSize)
+                for (const auto& [name, value] : values)
+                    held = held && value == (name == windowWidthAttr ? defaultWindowWidth : defaultWindowHeight);
+            return held;
+        }
+
+        case VkUserFiles::ReadOutcome::read:
+            break;
+    }
+
+    bool differs = false;
+
+    for (const auto& [name, value] : values)
+    {
+        if (document.root->hasAttribute (name.toString())
+            && VkUserFiles::parseInt (document.root->getStringAttribute (name)) == value)
+            continue;
+
+        document.root->setAttribute (name, value);
+        differs = true;
+    }
+
+    return ! differs || VkUserFiles::writeDocument (*document.root, file);
 }
 
 void VkPluginStateHandler::saveWindowSize()
 {
-    const auto file = VkUserFiles::getSettingsFile();
-    auto root = VkUserFiles::readDocument (file);
-
-    if (root == nullptr)
-    {
-        writeNewDocument (NewDocumentKind::saveWindowSize);
-        return;
-    }
-
-    root->setAttribute (windowWidthAttr, windowWidth);
-    root->setAttribute (windowHeightAttr, windowHeight);
-    VkUserFiles::writeDocument (*root, file);
+    windowSizeInFile = storeIntAttributes ({ { windowWidthAttr, windowWidth }, { windowHeightAttr, windowHeight } },
+                                           NewDocumentKind::saveWindowSize);
 }
 
-void VkPluginStateHandler::saveMidiSettings()
+void VkPluginStateHandler::storeWindowSize (int width, int height)
 {
-    const auto file = VkUserFiles::getSettingsFile();
-    auto root = VkUserFiles::readDocument (file);
-
-    if (root == nullptr)
-    {
-        writeNewDocument (NewDocumentKind::saveMidiSettings);
+    // Runs every second while the editor is open: an unchanged size costs
+    // one look at the folder, no reading and no writing.
+    if (width == windowWidth && height == windowHeight && windowSizeInFile
+        && VkUserFiles::getSettingsFile().exists())
         return;
-    }
 
-    root->setAttribute (transposerNoteAttr, transposerNote.load());
-    root->setAttribute (baseMidiNoteAttr, baseMidiNote.load());
+    windowWidth = width;
+    windowHeight = height;
+    saveWindowSize();
+}
 
-    for (int k = 0; k < numRetriggerNotes; ++k)
-        root->setAttribute (retriggerNoteAttrs[k], retriggerNotes[(size_t) k].load());
+void VkPluginStateHandler::storeSkinColour (int skin)
+{
+    skinColour = skin;
+    storeIntAttributes ({ { skinColourAttr, skin } }, NewDocumentKind::saveMidiSettings);
+}
 
-    root->setAttribute (skinColourAttr, skinColour);
-    VkUserFiles::writeDocument (*root, file);
+void VkPluginStateHandler::storeTransposerNote (int note)
+{
+    transposerNote.store (note, std::memory_order_relaxed);
+    storeIntAttributes ({ { transposerNoteAttr, note } }, NewDocumentKind::saveMidiSettings);
+}
+
+void VkPluginStateHandler::storeBaseMidiNote (int note)
+{
+    baseMidiNote.store (note, std::memory_order_relaxed);
+    storeIntAttributes ({ { baseMidiNoteAttr, note } }, NewDocumentKind::saveMidiSettings);
+}
+
+void VkPluginStateHandler::storeRetriggerNote (int slot, int note)
+{
+    if (slot < 0 || slot >= numRetriggerNotes)
+        return;
+
+    retriggerNotes[(size_t) slot].store (note, std::memory_order_relaxed);
+    storeIntAttributes ({ { retriggerNoteAttrs[slot], note } }, NewDocumentKind::saveMidiSettings);
 }
 
 void VkPluginStateHandler::savePresetLocation (const juce::String& folder)
 {
     const auto file = VkUserFiles::getSettingsFile();
-    auto root = VkUserFiles::readDocument (file);
+    auto document = VkUserFiles::readUserDocument (file);
 
-    if (root == nullptr)
+    switch (document.outcome)
     {
-        writeNewDocument (NewDocumentKind::savePresetLocation, folder);
-        return;
+        case VkUserFiles::ReadOutcome::missing:
+        case VkUserFiles::ReadOutcome::damaged:
+            writeNewDocument (NewDocumentKind::savePresetLocation, folder);
+            return;
+
+        case VkUserFiles::ReadOutcome::notRegularFile:
+            break;
+
+        case VkUserFiles::ReadOutcome::read:
+            if (document.root->getStringAttribute (presetLocationAttr) != folder
+                || ! document.root->hasAttribute (presetLocationAttr.toString()))
+            {
+                document.root->setAttribute (presetLocationAttr, folder);
+                VkUserFiles::writeDocument (*document.root, file);
+            }
+            break;
     }
 
-    root->setAttribute (presetLocationAttr, folder);
-    VkUserFiles::writeDocument (*root, file);
     presetLocation = folder;
 }
 

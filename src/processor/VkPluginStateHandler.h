@@ -4,7 +4,9 @@
 
 #include <array>
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
+#include <utility>
 
 /** The per-user state that holds across projects (preset folder, window size,
     colour skin, MIDI note assignments), mirrored from the file
@@ -44,21 +46,38 @@ public:
         whatever its root is called. A window size that is missing, not
         positive or beyond the largest editor size, a transposer note outside
         0..127 and a re-trigger note outside -1..127 are replaced by their
-        defaults and written back; the window size is then saved once more.
-        Skin and base note are taken as they are (their users limit them). */
+        defaults and written back; nothing else is written. Skin and base note
+        are taken as they are (their users limit them). A path that is no
+        regular file (a named pipe, a folder) is not opened: the members keep
+        their defaults and the path is left as it is. */
     void loadSettings();
 
-    /** Writes windowWidth and windowHeight into the settings file. */
+    // Every store below works on the file as it is on disk at that moment,
+    // shared by all instances of the plug-in: it changes only its own
+    // attributes, leaves every other one as another instance may have
+    // written it, and writes nothing when the file already holds the value.
+    // A missing or damaged file is replaced by a new document; a path that
+    // is no regular file is left alone.
+
+    /** Writes windowWidth and windowHeight into the settings file. A missing
+        file first gets a new document with the default size. */
     void saveWindowSize();
 
-    /** Writes transposerNote, baseMidiNote, the three retriggerNotes and
-        skinColour into the settings file. */
-    void saveMidiSettings();
+    /** The editor's regular check of its size: stores a size that differs
+        from the one this instance holds, or one the file does not hold yet
+        (after a missing file was replaced). Otherwise it only looks whether
+        the file is still there. */
+    void storeWindowSize (int width, int height);
 
-    /** Writes a newly chosen preset folder into the settings file, leaving
-        every other attribute as it was, and makes it the preset folder. A
-        missing or damaged file is replaced by a new document that holds the
-        chosen folder and the current settings. */
+    /** Each makes the value this instance's and writes it into the file. */
+    void storeSkinColour (int skin);
+    void storeTransposerNote (int note);
+    void storeBaseMidiNote (int note);
+    void storeRetriggerNote (int slot, int note);
+
+    /** Writes a newly chosen preset folder into the settings file and makes
+        it the preset folder. A missing or damaged file is replaced by a new
+        document that holds the chosen folder and the current settings. */
     void savePresetLocation (const juce::String& folder);
 
     /** The current preset's name: what getProgramName answers and the state
@@ -110,6 +129,13 @@ private:
         found the file missing, then points presetLocation at its folder: the
         default one, or the one being saved. */
     void writeNewDocument (NewDocumentKind kind, const juce::String& presetFolder = {});
+
+    /** Sets integer attributes in the file as it is now, writing only when one
+        differs; a missing or damaged file gets a new document of the kind.
+        True when the file holds the values afterwards. */
+    bool storeIntAttributes (std::initializer_list<std::pair<juce::Identifier, int>> values, NewDocumentKind kind);
+
+    bool windowSizeInFile = false;   // message thread: the file held windowWidth x windowHeight when last looked at
 
     mutable std::mutex presetLock;
     juce::String currentPresetName { "Preset" };   // guarded by presetLock

@@ -29,11 +29,30 @@ public:
     /** ~/.local/share/Velkor/VK-Brindle/Presets (not created here). */
     static juce::File getDefaultPresetFolder();
 
-    /** Reads an XML document written by writeDocument. Returns null for a
-        missing file and for any text that XmlTextReader rejects (oversized,
-        not UTF-8, incomplete, nested too deep, with a document type, or not
+    /** What a reading of a per-user file found. A path that is there but is
+        no regular file (a folder, a device, a named pipe) is never opened for
+        reading: a pipe would wait for a writer and block the caller. It is
+        not damage either, so nothing may replace it. */
+    enum class ReadOutcome { read, missing, notRegularFile, damaged };
+
+    struct ReadResult
+    {
+        ReadOutcome outcome;
+        std::unique_ptr<juce::XmlElement> root;   // set only for ReadOutcome::read
+    };
+
+    /** Reads an XML document written by writeDocument, telling why there is
+        none: damaged is any text that XmlTextReader rejects (oversized, not
+        UTF-8, incomplete, nested too deep, with a document type, or not
         parsable). */
+    static ReadResult readUserDocument (const juce::File& file);
+
+    /** The document readUserDocument reads, or null for whatever reason. */
     static std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file);
+
+    /** Whether the path names a regular file (links followed), found without
+        opening it. */
+    static bool isRegularFile (const juce::File& file);
 
     /** Creates the file's folder if needed, then writes the element as UTF-8
         with the XML declaration and no DTD through a temporary file that
@@ -44,7 +63,7 @@ public:
     /** Keeps the bytes of a file that is about to be replaced because it
         could not be read, as "<its name>.damaged" beside it (one copy,
         replaced each time), so nothing the user had is lost with it. A
-        missing file keeps nothing. */
+        missing file, or one that is not a regular file, keeps nothing. */
     static void keepDamagedCopy (const juce::File& file);
 
     /** Reads an attribute's text as a C integer: leading white space, an

@@ -29,7 +29,7 @@ struct ReportCounter : juce::ComboBox::Listener
     int reports = 0;
 };
 
-TEST (EditorPanelTree, MidiMenusReportTheirFirstPicksOnceAndStoreTheSameNotes)
+TEST (EditorPanelTree, MidiMenusReportTheirFirstPicksOnceAndStoreNothing)
 {
     // Transposer on C3, re-trigger notes 5, none, 60; a base note between the
     // menu's multiples of 12, which a report would round down.
@@ -53,7 +53,8 @@ TEST (EditorPanelTree, MidiMenusReportTheirFirstPicksOnceAndStoreTheSameNotes)
     ASSERT_NE (base, nullptr);
     base->addListener (&counters[4]);
 
-    // The reports rewrite the file: it comes back with the same notes.
+    // The reports name the notes the processor holds: no change, so nothing
+    // is written (the file is shared with other instances of the plug-in).
     ASSERT_TRUE (VkUserFiles::getSettingsFile().deleteFile());
     MessagePump::until ([&] {
         return std::all_of (counters.begin(), counters.begin() + 4, [] (auto& c) { return c.reports > 0; });
@@ -70,10 +71,7 @@ TEST (EditorPanelTree, MidiMenusReportTheirFirstPicksOnceAndStoreTheSameNotes)
     EXPECT_EQ (p.retriggerNotes[0].load(), 5);
     EXPECT_EQ (p.retriggerNotes[1].load(), -1);
     EXPECT_EQ (p.retriggerNotes[2].load(), 60);
-    EXPECT_EQ (EditorWindowRig::setting ("midisettings_transpassignednote"), "48");
-    EXPECT_EQ (EditorWindowRig::setting ("midisettings_retriggernote1"), "5");
-    EXPECT_EQ (EditorWindowRig::setting ("midisettings_retriggernote3"), "60");
-    EXPECT_EQ (EditorWindowRig::setting ("basemidinote"), "40");
+    EXPECT_FALSE (VkUserFiles::getSettingsFile().exists());
 
     for (int i = 0; i < 4; ++i)
         ComponentSearch::findAs<juce::ComboBox> (midiPage (editor), reporting[i])->removeListener (&counters[(size_t) i]);

@@ -203,7 +203,10 @@ TEST (EditorWindow, MenuPicksAreStoredAndNoteSettingsWrittenToTheSettingsFile)
         { "midiReTrigger_assignedNote1", 129, 62, { 36, 60, 60, -1, -1, 0, 0 }, "midisettings_retriggernote1", "60" },
         { "midiReTrigger_assignedNote2", 129, 2, { 36, 60, -1, 0, -1, 0, 0 }, "midisettings_retriggernote2", "0" },
         { "midiReTrigger_assignedNote3", 129, 129, { 36, 60, -1, -1, 127, 0, 0 }, "midisettings_retriggernote3", "127" },
-        { "midiReTrigger_assignedNote1", 129, 1, { 36, 60, -1, -1, -1, 0, 0 }, "midisettings_retriggernote1", "-1" },
+        // The note already held (as each menu reports once after the window opens): nothing written.
+        { "midiReTrigger_assignedNote1", 129, 1, before, nullptr, nullptr },
+        { "miditransp_assignmenu", 9, 5, before, nullptr, nullptr },
+        { "basemidinote", 8, 3, before, nullptr, nullptr },
         { "copypaste_copy", 9, 1, { 36, 60, -1, -1, -1, -1, 0 }, nullptr, nullptr },
         { "copypaste_copy", 9, 2, { 36, 60, -1, -1, -1, 0, 0 }, nullptr, nullptr },
         { "copypaste_copy", 9, 9, { 36, 60, -1, -1, -1, 7, 0 }, nullptr, nullptr },
@@ -316,8 +319,8 @@ TEST (EditorWindow, StoresTheWindowSizeWithinASecondOfAResize)
     EXPECT_EQ (rig.processor->windowWidth, 900);
     EXPECT_EQ (rig.processor->windowHeight, 547);
 
-    // Stored again every second, also without a change: a file that went
-    // missing comes back with the size (a new file first holds the default).
+    // Checked every second, also without a change: a file that went missing
+    // comes back with the size (a new file first holds the default).
     ASSERT_TRUE (VkUserFiles::getSettingsFile().deleteFile());
     EXPECT_TRUE (MessagePump::until (stored, 2100));
 

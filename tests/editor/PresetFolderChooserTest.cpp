@@ -40,8 +40,7 @@ struct PresetFolderChoice : public ::testing::Test
 
 TEST_F (PresetFolderChoice, OnlyThePresetFolderChangesInAnExistingSettingsFile)
 {
-    state.skinColour = 3;
-    state.saveMidiSettings();
+    state.storeSkinColour (3);
     auto expected = attributes();
     expected.set ("presetLocation", chosen);
 

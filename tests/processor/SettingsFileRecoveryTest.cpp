@@ -5,6 +5,8 @@
 #include "processor/VkPluginStateHandler.h"
 #include "storage/VkUserFiles.h"
 
+#include <functional>
+
 namespace
 {
 juce::File fixture (const char* name) { return juce::File (VKB_FIXTURES_DIR).getChildFile ("settings").getChildFile (name); }
@@ -84,7 +86,7 @@ TEST_F (SettingsFileRecovery, EveryFixtureIsReadOrKeptBesideTheNewDocument)
             EXPECT_EQ (h.retriggerNotes[2].load(), 38) << name;
             EXPECT_EQ (h.baseMidiNote.load(), 24) << name;
 
-            // The file was rewritten (the window size), keeping what it held.
+            // The file keeps what it held.
             auto root = VkUserFiles::readDocument (file);
             ASSERT_NE (root, nullptr) << name;
             EXPECT_EQ (root->getStringAttribute ("presetLocation"), "/home/user/My Presets") << name;
@@ -111,13 +113,19 @@ TEST_F (SettingsFileRecovery, SavingOverADamagedFileKeepsItsBytesFirst)
     const auto file = VkUserFiles::getSettingsFile();
     const auto original = bytesOf (fixture ("damaged.settings"));
 
-    for (auto save : { &VkPluginStateHandler::saveWindowSize, &VkPluginStateHandler::saveMidiSettings })
+    const std::function<void (VkPluginStateHandler&)> saves[] = {
+        [] (VkPluginStateHandler& h) { h.saveWindowSize(); },
+        [] (VkPluginStateHandler& h) { h.storeSkinColour (2); },
+        [] (VkPluginStateHandler& h) { h.storeRetriggerNote (0, 40); },
+    };
+
+    for (const auto& save : saves)
     {
         VkUserFiles::getMakerFolder().deleteRecursively();
         writeBytes (file, original);
 
         VkPluginStateHandler h;
-        (h.*save)();
+        save (h);
 
         EXPECT_EQ (bytesOf (damagedCopyOf (file)), original);
         EXPECT_NE (VkUserFiles::readDocument (file), nullptr);

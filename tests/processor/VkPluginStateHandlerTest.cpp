@@ -190,8 +190,9 @@ TEST_F (SettingsFile, LoadTakesValidValuesAndReplacesOutOfRangeOnesWithWriteBack
           fileWith ({ { "window_width", "1126" }, { "window_height", "684" } }) },
         { "largest size", validWith ("window_width", "6260"), { 6260, 500, 48, 36, -1, 127, 2, 24, "/p" },
           fileWith ({ { "window_width", "6260" } }) },
+        // Read as 900, the value the file holds: nothing is written.
         { "width with blanks and a fraction", validWith ("window_width", " 900.7"), { 900, 500, 48, 36, -1, 127, 2, 24, "/p" },
-          fileWith ({ { "window_width", "900" } }) },
+          fileWith ({ { "window_width", " 900.7" } }) },
 
         // Transposer note.
         { "transposer 200", validWith ("midisettings_transpassignednote", "200"), { 800, 500, 60, 36, -1, 127, 2, 24, "/p" },
@@ -247,15 +248,17 @@ TEST_F (SettingsFile, LoadTakesValidValuesAndReplacesOutOfRangeOnesWithWriteBack
     }
 }
 
-TEST_F (SettingsFile, EveryLoadOfAValidFileRewritesIt)
+TEST_F (SettingsFile, ALoadOfAValidFileWritesNothing)
 {
-    writeText ("<VKBRINDLE window_width='700' window_height='400'/>");
+    // Not even in the form this plug-in writes: the file is another instance's as much as this one's.
+    const std::string text = "<VKBRINDLE window_width='700' window_height='400'/>";
+    writeText (text);
 
     VkPluginStateHandler h;
     h.loadSettings();
 
-    EXPECT_TRUE (file().loadFileAsString().startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    EXPECT_EQ (fileAttributes(), (Attrs { { "window_width", "700" }, { "window_height", "400" } }));
+    EXPECT_EQ (h.windowWidth, 700);
+    EXPECT_EQ (file().loadFileAsString().toStdString(), text);
 }
 
 TEST_F (SettingsFile, ADamagedFileIsReplacedByANewDocumentAndKeptBesideIt)
@@ -346,20 +349,26 @@ TEST_F (SettingsFile, SaveWindowSizeWithoutAFileWritesTheDefaultSizeFirstAndTheC
     EXPECT_EQ (attrs[2].second, "790");
 }
 
-TEST_F (SettingsFile, SaveMidiSettingsWritesNotesAndSkinInPlaceAndAppendsMissingOnesInOrder)
+TEST_F (SettingsFile, EachStoreWritesItsOwnAttributeInPlaceOrAppendsIt)
 {
     writeText (settings ("presetLocation=\"/p\" window_width=\"800\" window_height=\"500\" skincolor=\"1\" "
                          "midisettings_retriggernote2=\"9\" keep=\"me\""));
 
+    // This instance holds other values for everything; each store writes only its own.
     VkPluginStateHandler h;
-    h.transposerNote = 72;
-    h.baseMidiNote = 48;
-    h.retriggerNotes[0] = 0;
-    h.retriggerNotes[1] = 127;
-    h.retriggerNotes[2] = -1;
-    h.skinColour = 3;
-    h.windowWidth = 999;   // not written by this operation
-    h.saveMidiSettings();
+    h.transposerNote = 50;
+    h.baseMidiNote = 30;
+    for (auto& note : h.retriggerNotes)
+        note = 20;
+    h.skinColour = 2;
+    h.windowWidth = 999;
+
+    h.storeRetriggerNote (1, 127);
+    h.storeTransposerNote (72);
+    h.storeSkinColour (3);
+    h.storeBaseMidiNote (48);
+    h.storeRetriggerNote (0, 0);
+    h.storeRetriggerNote (2, -1);
 
     EXPECT_EQ (fileAttributes(), (Attrs { { "presetLocation", "/p" },
                                           { "window_width", "800" },
@@ -371,19 +380,38 @@ TEST_F (SettingsFile, SaveMidiSettingsWritesNotesAndSkinInPlaceAndAppendsMissing
                                           { "basemidinote", "48" },
                                           { "midisettings_retriggernote1", "0" },
                                           { "midisettings_retriggernote3", "-1" } }));
+    expectMembers (h, { 999, 684, 72, 0, 127, -1, 3, 48, "" }, "after the stores");
 }
 
-TEST_F (SettingsFile, SaveMidiSettingsWithoutAFileWritesTheCurrentNotesInItsOwnOrder)
+TEST_F (SettingsFile, AStoreOfTheValueTheFileHoldsWritesNothing)
+{
+    // The file's own spelling of the value counts, as the reader takes it.
+    const std::string text = settings ("window_width=\" 800\" window_height=\"500.5\" skincolor=\"2\" "
+                                       "basemidinote=\"48\" midisettings_retriggernote3=\"+7\"");
+    writeText (text);
+
+    VkPluginStateHandler h;
+    h.storeSkinColour (2);
+    h.storeBaseMidiNote (48);
+    h.storeRetriggerNote (2, 7);
+    h.windowWidth = 800;
+    h.windowHeight = 500;
+    h.saveWindowSize();
+    h.storeWindowSize (800, 500);
+
+    EXPECT_EQ (file().loadFileAsString().toStdString(), text);
+}
+
+TEST_F (SettingsFile, AStoreWithoutAFileWritesTheCurrentNotesInItsOwnOrder)
 {
     VkPluginStateHandler h;
     h.transposerNote = 72;
     h.baseMidiNote = 48;
     h.retriggerNotes[0] = 1;
     h.retriggerNotes[1] = 2;
-    h.retriggerNotes[2] = 3;
     h.skinColour = 3;
     h.windowWidth = 999;
-    h.saveMidiSettings();
+    h.storeRetriggerNote (2, 3);
 
     EXPECT_EQ (fileAttributes(), (Attrs { { "presetLocation", defaultPresetFolder() },
                                           { "window_width", "1126" },

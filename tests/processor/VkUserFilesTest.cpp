@@ -3,6 +3,9 @@
 #include "storage/VkUserFiles.h"
 
 #include <climits>
+#include <utility>
+
+#include <sys/stat.h>
 
 TEST (VkUserFiles, AllPerUserPathsFollowHome)
 {
@@ -91,4 +94,43 @@ TEST (VkUserFiles, ReadDocumentAcceptsOnlyPlainUtf8XmlWithoutDoctype)
     file.deleteFile();
     EXPECT_EQ (VkUserFiles::readDocument (file), nullptr);
     EXPECT_EQ (VkUserFiles::readDocument (juce::File ("~")), nullptr);
+}
+
+TEST (VkUserFiles, ReadUserDocumentTellsMissingDamagedAndNoRegularFileApartWithoutOpeningAPipe)
+{
+    const auto folder = juce::File ("~").getChildFile ("readUserDocumentTest");
+    folder.deleteRecursively();
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    const auto valid = folder.getChildFile ("valid");
+    const auto damaged = folder.getChildFile ("damaged");
+    const auto pipe = folder.getChildFile ("pipe");
+    const auto link = folder.getChildFile ("link");
+    ASSERT_TRUE (valid.replaceWithText ("<R a=\"1\"/>"));
+    ASSERT_TRUE (damaged.replaceWithText ("<R a="));
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_TRUE (valid.createSymbolicLink (link, true));
+
+    using Outcome = VkUserFiles::ReadOutcome;
+    const std::pair<juce::File, Outcome> cases[] = {
+        { valid, Outcome::read },
+        { link, Outcome::read },
+        { damaged, Outcome::damaged },
+        { folder.getChildFile ("missing"), Outcome::missing },
+        { folder, Outcome::notRegularFile },
+        { pipe, Outcome::notRegularFile },   // opened for reading, this would wait for a writer
+    };
+
+    for (const auto& [file, outcome] : cases)
+    {
+        const auto result = VkUserFiles::readUserDocument (file);
+        EXPECT_EQ (result.outcome, outcome) << file.getFileName();
+        EXPECT_EQ (result.root != nullptr, outcome == Outcome::read) << file.getFileName();
+    }
+
+    // Nothing is kept of what cannot be read without waiting.
+    VkUserFiles::keepDamagedCopy (pipe);
+    EXPECT_FALSE (folder.getChildFile ("pipe.damaged").exists());
+
+    folder.deleteRecursively();
 }
