@@ -177,8 +177,8 @@ TEST (EditorCloseOnScreen, ClosingAndUnloadingWithAnythingOpenLeavesNothingBehin
                                && std::all_of (left.begin(), left.end(), [] (int n) { return n == 0; });
 
             EXPECT_EQ (run.exitCode, 0) << run.err;
-            EXPECT_FALSE (hasSanitizerReport (run.err)) << run.err;
-            ASSERT_FALSE (left.empty()) << "the host never closed the editor:\n" << run.out << run.err;
+            EXPECT_FALSE (hasSanitizerReport (run.err));
+            EXPECT_FALSE (left.empty()) << "the host never got to close the editor:\n" << run.out;
             for (const int n : left)
                 EXPECT_EQ (n, 0) << "windows left inside the host's window";
             EXPECT_NE (run.out.find ("idle_calls="), std::string::npos) << "the host did not end cleanly";
