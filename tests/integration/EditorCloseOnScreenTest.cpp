@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace
+namespace editorclosetest
 {
 
 using vkbtest::TempDir;
@@ -193,4 +193,4 @@ TEST (EditorCloseOnScreen, ClosingAndUnloadingWithAnythingOpenLeavesNothingBehin
     EXPECT_TRUE (failed.str().empty()) << "failing cases:\n" << failed.str();
 }
 
-} // namespace
+} // namespace editorclosetest

@@ -102,8 +102,10 @@ TEST (EditorHostWithoutDisplay, ReportsTheMissingDisplay)
 
 } // namespace
 
-namespace
+namespace editorhostscripttest
 {
+
+using Size = std::vector<int>;
 
 TEST (EditorHostOnScreen, ScriptClosesReopensAndUnloadsWithTheEditorOpen)
 {
@@ -136,4 +138,4 @@ TEST (EditorHostScript, RefusesABadStepBeforeLoadingAnything)
     }
 }
 
-} // namespace
+} // namespace editorhostscripttest
