@@ -1,5 +1,7 @@
 #include "editor/VkBrindle_PluginMenuPresetHandler.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 #include <set>
 #include <utility>
 
@@ -80,11 +82,23 @@ juce::Array<juce::File> presetsIn (const juce::File& folder, bool includeHidden)
     return presets;
 }
 
+/** The editor holding the button, else its top-level component. In a host
+    the top level belongs to the plug-in wrapper, which deletes every child it
+    has when the editor closes; a menu window there would be deleted twice,
+    as the menu's own completion deletes it too, later. */
+juce::Component* menuParent (juce::Component& button)
+{
+    if (auto* editor = button.findParentComponentOfClass<juce::AudioProcessorEditor>())
+        return editor;
+
+    return button.getTopLevelComponent();
+}
+
 juce::PopupMenu::Options menuOptions (juce::Component& button, float width, float height, int columns)
 {
     return juce::PopupMenu::Options()
         .withTargetComponent (&button)
-        .withParentComponent (button.getTopLevelComponent())
+        .withParentComponent (menuParent (button))
         .withMinimumWidth ((int) width)
         .withMaximumNumColumns (columns)
         .withStandardItemHeight ((int) height);

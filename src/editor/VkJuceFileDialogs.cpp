@@ -1,35 +1,91 @@
 #include "editor/VkJuceFileDialogs.h"
 
-VkJuceFileDialogs::~VkJuceFileDialogs() = default;
+#include "editor/VkMessages.h"
 
-void VkJuceFileDialogs::saveFile (const Request& request, Callback callback)
+VkJuceFileDialogs::VkJuceFileDialogs (VkMessages& m) : messages (m)
 {
-    launch (request,
-            juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                | juce::FileBrowserComponent::warnAboutOverwriting,
-            std::move (callback));
 }
 
-void VkJuceFileDialogs::openFile (const Request& request, Callback callback)
+VkJuceFileDialogs::~VkJuceFileDialogs()
+{
+    masterReference.clear();
+}
+
+void VkJuceFileDialogs::saveFile (const Request& request, Callback onChosen)
+{
+    launch (request, juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
+            std::move (onChosen));
+}
+
+void VkJuceFileDialogs::openFile (const Request& request, Callback onChosen)
 {
     launch (request, juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
-            std::move (callback));
+            std::move (onChosen));
 }
 
-void VkJuceFileDialogs::chooseFolder (const Request& request, Callback callback)
+void VkJuceFileDialogs::chooseFolder (const Request& request, Callback onChosen)
 {
     launch (request, juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-            std::move (callback));
+            std::move (onChosen));
 }
 
-void VkJuceFileDialogs::launch (const Request& request, int flags, Callback callback)
+void VkJuceFileDialogs::launch (const Request& request, int flags, Callback onChosen)
 {
-    // useOSNativeDialogBox = false: the desktop's dialog would block the message thread.
-    chooser = std::make_unique<juce::FileChooser> (request.title, request.startFolder, request.filePattern, false);
+    const int number = ++dialogsOpened;
+    juce::WeakReference<VkJuceFileDialogs> self (this);
+    const auto pattern = request.filePattern.containsNonWhitespaceChars() ? request.filePattern : juce::String ("*");
 
-    chooser->launchAsync (flags, [callback = std::move (callback)] (const juce::FileChooser& finished)
+    // A dialog it replaces goes without an answer.
+    window = std::make_unique<VkFileDialogWindow> (request.title, flags, request.startFolder, pattern,
+                                                   [self, number] (bool accepted)
+                                                   {
+                                                       if (self != nullptr)
+                                                           self->answered (number, accepted);
+                                                   });
+    callback = std::move (onChosen);
+    window->show();
+}
+
+void VkJuceFileDialogs::answered (int dialogNumber, bool accepted)
+{
+    if (window == nullptr || dialogNumber != dialogsOpened)
+        return;
+
+    const auto chosen = accepted ? window->chosenFile() : juce::File();
+
+    if (! (accepted && window->isSaving() && chosen.exists()))
     {
-        if (callback)
-            callback (finished.getResult());
+        finish (chosen);
+        return;
+    }
+
+    // The dialog stays open while the question is; a later dialog, or this
+    // object's end, makes the answer moot.
+    juce::WeakReference<VkJuceFileDialogs> self (this);
+    messages.askOkCancel ({}, "\"" + chosen.getFileName() + "\" already exists.\nDo you want to replace it?",
+                          [self, dialogNumber, chosen] (bool ok)
+                          {
+                              if (ok && self != nullptr && self->window != nullptr && dialogNumber == self->dialogsOpened)
+                                  self->finish (chosen);
+                          });
+}
+
+void VkJuceFileDialogs::finish (const juce::File& chosen)
+{
+    // Called from the dialog's own buttons: the window is hidden now and
+    // deleted once they have returned.
+    window->setVisible (false);
+    closing = std::move (window);
+    juce::WeakReference<VkJuceFileDialogs> self (this);
+    juce::MessageManager::callAsync ([self]
+    {
+        if (self != nullptr)
+            self->closing.reset();
     });
+
+    auto onChosen = std::move (callback);
+    callback = nullptr;
+
+    if (onChosen)
+        onChosen (chosen);
 }

@@ -1,20 +1,101 @@
 #include "editor/VkJuceMessages.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+namespace
+{
+std::unique_ptr<juce::AlertWindow> makeBox (const juce::String& title, const juce::String& message,
+                                            const juce::String& ok, const juce::String& cancel, int numButtons,
+                                            juce::Component* attachedTo)
+{
+    auto& look = attachedTo != nullptr ? attachedTo->getLookAndFeel() : juce::LookAndFeel::getDefaultLookAndFeel();
+    return std::unique_ptr<juce::AlertWindow> (look.createAlertWindow (title, message, ok, cancel, {},
+                                                                       juce::MessageBoxIconType::NoIcon, numButtons,
+                                                                       attachedTo));
+}
+} // namespace
+
+VkJuceMessages::~VkJuceMessages()
+{
+    masterReference.clear();
+}
 
 void VkJuceMessages::showMessage (const juce::String& title, const juce::String& message,
                                   juce::Component* attachedTo)
 {
-    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, title, message, "OK", attachedTo);
+    show (makeBox (title, message, "OK", {}, 1, attachedTo), nullptr);
 }
 
 void VkJuceMessages::askOkCancel (const juce::String& title, const juce::String& message,
                                   std::function<void (bool ok)> answer)
 {
-    juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::NoIcon, title, message, "OK", "Cancel", nullptr,
-                                        juce::ModalCallbackFunction::create ([answer = std::move (answer)] (int result)
-                                        {
-                                            if (answer)
-                                                answer (result != 0);
-                                        }));
+    // The look numbers the buttons of a two-button box: OK 1, Cancel 0.
+    show (makeBox (title, message, "OK", "Cancel", 2, nullptr), [answer = std::move (answer)] (int result)
+    {
+        if (answer)
+            answer (result != 0);
+    });
+}
+
+void VkJuceMessages::show (std::unique_ptr<juce::AlertWindow> box, Answer answer)
+{
+    if (box == nullptr)
+        return;
+
+    // Each button (and its key: Return, Escape) would only end a modal state;
+    // here it closes the box and answers.
+    juce::WeakReference<VkJuceMessages> self (this);
+    auto* window = box.get();
+
+    for (auto* child : window->getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::TextButton*> (child))
+        {
+            button->onClick = [self, window, result = button->getCommandID(), answer]
+            {
+                if (self != nullptr)
+                    self->close (window, result, answer);
+            };
+        }
+    }
+
+    boxes.push_back (std::move (box));
+    window->setVisible (true);
+    window->toFront (true);
+}
+
+void VkJuceMessages::close (juce::AlertWindow* box, int buttonResult, const Answer& answer)
+{
+    const auto open = std::find_if (boxes.begin(), boxes.end(), [box] (const auto& b) { return b.get() == box; });
+
+    if (open == boxes.end())
+        return;
+
+    // Called from the box's own button: hidden now, deleted once it has returned.
+    box->setVisible (false);
+    closing.push_back (std::move (*open));
+    boxes.erase (open);
+
+    juce::WeakReference<VkJuceMessages> self (this);
+    juce::MessageManager::callAsync ([self, box]
+    {
+        if (self == nullptr)
+            return;
+
+        auto& list = self->closing;
+        list.erase (std::remove_if (list.begin(), list.end(), [box] (const auto& b) { return b.get() == box; }),
+                    list.end());
+    });
+
+    // A copy: the box's button holds the original, and the answer may open another box.
+    if (auto reply = answer)
+        reply (buttonResult);
+}
+
+std::vector<juce::AlertWindow*> VkJuceMessages::openBoxes() const
+{
+    std::vector<juce::AlertWindow*> open;
+
+    for (const auto& box : boxes)
+        open.push_back (box.get());
+
+    return open;
 }

@@ -263,3 +263,20 @@ void VkbrindleAudioProcessorEditor::handOverCustomScaleText (const juce::String&
     if (guiMain != nullptr && guiMain->modePanel != nullptr)
         guiMain->modePanel->setCustomScaleMapText (text);
 }
+
+void VkbrindleAudioProcessorEditor::parentHierarchyChanged()
+{
+    // In a host the editor sits in the plug-in wrapper's window, and leaves
+    // it only to be deleted. When the host closes the plug-in with the editor
+    // open, the wrapper restarts JUCE's message thread before it takes that
+    // window off the screen, and a repaint still due on the window can then
+    // run on that thread while the window is being deleted. Taken off as the
+    // editor leaves, on the thread closing it, it has nothing left to repaint.
+    if (getParentComponent() == nullptr)
+    {
+        if (auto* former = windowHolder.getComponent(); former != nullptr && former->isOnDesktop())
+            former->removeFromDesktop();
+    }
+
+    windowHolder = getParentComponent() != nullptr ? getTopLevelComponent() : nullptr;
+}

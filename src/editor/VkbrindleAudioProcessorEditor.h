@@ -33,6 +33,14 @@
     instance is open (VkSharedDefaultLook), so alert boxes, menus without a
     look of their own and tooltips are drawn in the plug-in's style.
 
+    In a host, whatever runs after the editor has closed runs on JUCE's own
+    message thread, and the wrapper keeps an editor alive while anything is
+    modal. So everything the editor opens goes with it, at once: dialogs and
+    message boxes are not modal and are deleted with their owners here, menus
+    sit inside the editor (not in the wrapper's window, whose children the
+    wrapper deletes), and the wrapper's window leaves the screen as the
+    editor leaves it.
+
     Thread contract: message thread only, like the framework's editors. It
     reads and writes the processor's note settings with single atomic stores
     and takes no lock that block processing takes.
@@ -85,6 +93,10 @@ public:
         a stored note must always be one the menu can show. */
     void comboBoxChanged (juce::ComboBox*) override;
 
+    /** Leaving the window it was placed in, the editor takes that window
+        off the screen (see the definition). */
+    void parentHierarchyChanged() override;
+
     /** The dispatcher of the plug-in and preset menus' item IDs. */
     void handleMenuResult (int itemId);
 
@@ -107,6 +119,7 @@ public:
 
 private:
     VkSharedDefaultLook sharedLook;
+    juce::Component::SafePointer<juce::Component> windowHolder;   // the top level while the editor has a parent
 
 public:
     VKBrindle_CustomLookAndFeel& customLookAndFeel;
@@ -123,9 +136,10 @@ public:
 
 private:
     // What the menus, the preset buttons and the custom-scale files open:
-    // JUCE's own dialogs and message boxes, and xdg-open for folders.
-    VkJuceFileDialogs fileDialogs;
+    // JUCE's own dialogs and message boxes, and xdg-open for folders. Their
+    // windows go with them, before the look they are drawn with.
     VkJuceMessages messages;
+    VkJuceFileDialogs fileDialogs { messages };
     VkDocumentOpener documentOpener;
 
 public:

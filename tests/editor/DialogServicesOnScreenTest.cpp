@@ -6,6 +6,7 @@
 #include "editor/VkJuceMessages.h"
 #include "editor/VkPresetFileActions.h"
 #include "support/gui/OnScreenFixture.h"
+#include "support/gui/OpenWindows.h"
 
 namespace
 {
@@ -23,9 +24,9 @@ protected:
     }
 
     template <typename Type>
-    static Type* topModal()
+    static Type* openWindow()
     {
-        return dynamic_cast<Type*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
+        return OpenWindows::find<Type>();
     }
 
     template <typename Type>
@@ -89,13 +90,13 @@ TEST_F (DialogServicesOnScreen, ThePresetMenuOpensBesideItsButton)
 TEST_F (DialogServicesOnScreen, SaveAsThroughJucesOwnDialogWritesThePreset)
 {
     EditorServicesRig rig;
-    VkJuceFileDialogs dialogs;
     VkJuceMessages messages;
+    VkJuceFileDialogs dialogs { messages };
     VkPresetFileActions actions (rig.processor, dialogs, messages);
 
     actions.saveAs();
     pumpMessages (200);
-    auto* box = topModal<juce::FileChooserDialogBox>();
+    auto* box = openWindow<juce::FileChooserDialogBox>();
     ASSERT_NE (box, nullptr);
     EXPECT_EQ (box->getName(), "save preset as...");
 
@@ -145,19 +146,20 @@ TEST_F (DialogServicesOnScreen, AFirstSaveAsOpensInsideTheNewPresetFolderWithAnE
 TEST_F (DialogServicesOnScreen, ClosingTheOwnerWhileADialogIsOpenLeavesNothingToRun)
 {
     EditorServicesRig rig;
-    auto dialogs = std::make_unique<VkJuceFileDialogs>();
     VkJuceMessages messages;
+    auto dialogs = std::make_unique<VkJuceFileDialogs> (messages);
     auto actions = std::make_unique<VkPresetFileActions> (rig.processor, *dialogs, messages);
 
     actions->saveAs();
     pumpMessages (200);
-    ASSERT_NE (topModal<juce::FileChooserDialogBox>(), nullptr);
+    ASSERT_NE (openWindow<juce::FileChooserDialogBox>(), nullptr);
 
     actions.reset();
     dialogs.reset();
+    EXPECT_EQ (OpenWindows::countBesides (nullptr), 0) << "the dialog's window went with its owner";
     pumpMessages (200);
 
-    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_EQ (OpenWindows::countBesides (nullptr), 0);
     EXPECT_EQ (rig.processor.getCurPresetPath(), "");
     EXPECT_TRUE (rig.files.folder.findChildFiles (juce::File::findFiles, true).isEmpty());
 }
@@ -168,23 +170,24 @@ TEST_F (DialogServicesOnScreen, MessageBoxesShowTheirButtonsAndAnswer)
 
     messages.showMessage ({}, "Please set preset folder");
     pumpMessages (100);
-    auto* alert = topModal<juce::AlertWindow>();
+    auto* alert = openWindow<juce::AlertWindow>();
     ASSERT_NE (alert, nullptr);
     EXPECT_EQ (alert->getNumButtons(), 1);
     alert->triggerButtonClick ("OK");
     pumpMessages (100);
-    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_EQ (OpenWindows::countBesides (nullptr), 0);
 
     for (const auto* button : { "OK", "Cancel" })
     {
         int answer = -1;
         messages.askOkCancel ({}, "Replace it?", [&] (bool ok) { answer = ok ? 1 : 0; });
         pumpMessages (100);
-        alert = topModal<juce::AlertWindow>();
+        alert = openWindow<juce::AlertWindow>();
         ASSERT_NE (alert, nullptr);
         EXPECT_EQ (alert->getNumButtons(), 2);
         alert->triggerButtonClick (button);
         pumpMessages (100);
         EXPECT_EQ (answer, juce::String (button) == "OK" ? 1 : 0) << button;
+        EXPECT_EQ (OpenWindows::countBesides (nullptr), 0) << button;
     }
 }

@@ -8,6 +8,7 @@
 #include "support/gui/AssertionRecorder.h"
 #include "support/gui/ComponentSearch.h"
 #include "support/gui/OnScreenFixture.h"
+#include "support/gui/OpenWindows.h"
 
 namespace
 {
@@ -75,7 +76,8 @@ protected:
         return windows;
     }
 
-    static int numModal() { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
+    /** Menus, dialogs and message boxes open besides the editor. */
+    int numOpen() const { return OpenWindows::countBesides (rig.editor.get()); }
 
     AssertionRecorder assertions;
     EditorWindowRig rig;
@@ -142,12 +144,14 @@ TEST_F (EditorMenusOnScreen, ClosingTheWindowWhileAMenuOrDialogIsOpenLeavesNothi
     {
         k.open (openOnDesktop());
         pumpMessages (200);
-        ASSERT_GE (numModal(), 1) << k.what;
+        ASSERT_GE (numOpen(), 1) << k.what;
 
+        // Nothing may be left for a message loop to delete after the window.
         closeWindow();
+        EXPECT_EQ (OpenWindows::countBesides (nullptr), 0) << k.what;
         pumpMessages (300);
 
-        EXPECT_EQ (numModal(), 0) << k.what;
+        EXPECT_EQ (numOpen(), 0) << k.what;
         EXPECT_EQ (rig.processor->getPresetName(), "Preset") << k.what;
         EXPECT_EQ (rig.processor->getCurPresetPath(), "") << k.what;
         EXPECT_EQ (rig.processor->presetLocation.toString(), location) << k.what;

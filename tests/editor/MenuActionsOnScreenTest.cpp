@@ -5,6 +5,7 @@
 #include "editor/VkDocumentOpener.h"
 #include "editor/VkJuceFileDialogs.h"
 #include "editor/VkJuceMessages.h"
+#include "support/gui/OpenWindows.h"
 #include "editor/VkMenuActions.h"
 #include "gui/elements/VkBrindle_GuiCommon.h"
 #include "support/gui/AssertionRecorder.h"
@@ -39,8 +40,8 @@ struct StandInEditor : public VkMenuActions::Editor
     VkBrindle_GuiCommon container;
     juce::TextButton presetButton { "preset" }, menuButton { "Menu" };
     VkBrindle_PluginMenuPresetHandler presetHandler;
-    VkJuceFileDialogs dialogs;
     VkJuceMessages messages;
+    VkJuceFileDialogs dialogs { messages };
     VkDocumentOpener opener { "xdg-open", [] (const juce::StringArray&) { return true; } };
     VkMenuActions actions;
 };
@@ -106,7 +107,8 @@ protected:
         return editor->window.createComponentSnapshot (area.expanded (4).getIntersection (editor->window.getLocalBounds()));
     }
 
-    static int numModal() { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
+    /** Menus, dialogs and message boxes open besides the editor. */
+    int numOpen() const { return OpenWindows::countBesides (editor != nullptr ? &editor->window : nullptr); }
 
     AssertionRecorder assertions;
     EditorServicesRig rig;
@@ -208,12 +210,14 @@ TEST_F (MenuActionsOnScreen, ClosingTheEditorWhileAMenuOrDialogIsOpenLeavesNothi
 
         k.open (*editor);
         pumpMessages (200);
-        ASSERT_GE (numModal(), 1) << k.what;
+        ASSERT_GE (numOpen(), 1) << k.what;
 
+        // Nothing may be left for a message loop to delete after the editor.
         editor.reset();
+        EXPECT_EQ (numOpen(), 0) << k.what;
         pumpMessages (300);
 
-        EXPECT_EQ (numModal(), 0) << k.what;
+        EXPECT_EQ (numOpen(), 0) << k.what;
         EXPECT_EQ (rig.processor.getPresetName(), "Preset") << k.what;
         EXPECT_EQ (rig.processor.getCurPresetPath(), "") << k.what;
         EXPECT_EQ (rig.processor.presetLocation.toString(), location) << k.what;
@@ -222,20 +226,18 @@ TEST_F (MenuActionsOnScreen, ClosingTheEditorWhileAMenuOrDialogIsOpenLeavesNothi
     EXPECT_EQ (rig.files.folder.findChildFiles (juce::File::findFiles, true).size(), 2);
 }
 
-TEST_F (MenuActionsOnScreen, TheAboutBoxOutlivesTheEditorAndStillCloses)
+TEST_F (MenuActionsOnScreen, TheAboutBoxClosesWithTheEditor)
 {
     editor->actions.handleMenuResult (Handler::aboutItemId);
     pumpMessages (100);
-    auto* alert = dynamic_cast<juce::AlertWindow*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
+    auto* alert = OpenWindows::find<juce::AlertWindow>();
     ASSERT_NE (alert, nullptr);
     EXPECT_EQ (alert->getNumButtons(), 1);
     EXPECT_EQ (alert->getName(), "");
 
+    // In a host the editor's window goes right after: the box must not stay.
     editor.reset();
+    EXPECT_EQ (OpenWindows::find<juce::AlertWindow>(), nullptr);
     pumpMessages (100);
-    alert = dynamic_cast<juce::AlertWindow*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
-    ASSERT_NE (alert, nullptr);
-    alert->triggerButtonClick ("OK");
-    pumpMessages (100);
-    EXPECT_EQ (numModal(), 0);
+    EXPECT_EQ (numOpen(), 0);
 }

@@ -101,3 +101,41 @@ TEST (EditorHostWithoutDisplay, ReportsTheMissingDisplay)
 }
 
 } // namespace
+
+namespace editorhostscripttest
+{
+
+using Size = std::vector<int>;
+
+TEST (EditorHostOnScreen, ScriptClosesReopensAndUnloadsWithTheEditorOpen)
+{
+    const auto run = runHost ({ "editor", VKB_PROBE_SO, "--idle", "0.1", "--script",
+                                "click 20,20; close; wait 100; open; wait 100; unload; wait 100" });
+    ASSERT_EQ (run.exitCode, 0) << run.err;
+    const auto lines = parseEditorLines (run.out);
+
+    // Each close and the unload report the windows left: none from the probe.
+    EXPECT_EQ (editorLines (lines, "script", 1, "close").size(), 1u);
+    EXPECT_EQ (editorLines (lines, "script", 1, "open").size(), 1u);
+    EXPECT_EQ (editorLines (lines, "script", 1, "unload").size(), 1u);
+    const auto left = editorLines (lines, "script", 1, "children");
+    ASSERT_EQ (left.size(), 2u);
+    for (const auto& line : left)
+        EXPECT_EQ (line.numbers, (Size { 0 }));
+
+    // Nothing is left for the closing phase.
+    EXPECT_TRUE (editorLines (lines, "close", 1, "close").empty());
+}
+
+TEST (EditorHostScript, RefusesABadStepBeforeLoadingAnything)
+{
+    for (const char* script : { "jump 1,2", "click 1", "click 1,2,3", "wait -5", "wait soon", "close now", "key" })
+    {
+        SCOPED_TRACE (script);
+        const auto run = runHost ({ "editor", VKB_PROBE_SO, "--script", script }, { "DISPLAY=" });
+        EXPECT_EQ (run.exitCode, 2);
+        EXPECT_NE (run.err.find ("bad script step"), std::string::npos) << run.err;
+    }
+}
+
+} // namespace editorhostscripttest

@@ -96,6 +96,17 @@ int EditorSession::run (const HostOptions& options, std::FILE* out, std::FILE* e
         }
     }
 
+    if (! options.editor.script.empty())
+    {
+        std::fprintf (out, "phase script\n");
+
+        if (! session.runScript (*session.instances.back(), err))
+        {
+            session.closeAll (false);
+            return 1;
+        }
+    }
+
     std::fprintf (out, "phase close\n");
     session.closeAll (true);
 
@@ -104,7 +115,8 @@ int EditorSession::run (const HostOptions& options, std::FILE* out, std::FILE* e
         std::fprintf (out, "phase reopen\n");
 
         for (auto& instance : session.instances)
-            session.openEditor (*instance);
+            if (instance->plugin != nullptr)
+                session.openEditor (*instance);
 
         session.idleFor (options.editor.idleSeconds);
 
@@ -156,11 +168,127 @@ void EditorSession::closeEditor (Instance& instance)
     if (instance.window == 0)
         return;
 
-    // The plug-in lets go of the parent window before the host destroys it.
+    // The plug-in lets go of the parent window before the host destroys it,
+    // and must have taken every window of its own out of it by then.
     instance.plugin->dispatch (effEditClose);
+    const int left = x11.childWindowCount (instance.window);
     x11.destroyWindow (instance.window);
     instance.window = 0;
     std::fprintf (out, "editor %d close\n", instance.number);
+    std::fprintf (out, "editor %d children %d\n", instance.number, left);
+}
+
+void EditorSession::unload (Instance& instance)
+{
+    if (instance.plugin == nullptr)
+        return;
+
+    // As a host that closes a project: effClose, with the editor still open
+    // if it is, then the window goes.
+    instance.plugin.reset();
+    std::fprintf (out, "editor %d unload\n", instance.number);
+
+    if (instance.window != 0)
+    {
+        const int left = x11.childWindowCount (instance.window);
+        x11.destroyWindow (instance.window);
+        instance.window = 0;
+        std::fprintf (out, "editor %d children %d\n", instance.number, left);
+    }
+}
+
+bool EditorSession::runScript (Instance& instance, std::FILE* err)
+{
+    for (const auto& step : options.editor.script)
+    {
+        std::fprintf (out, "step %s\n", describeStep (step).c_str());
+        std::fflush (out);
+
+        if (! runStep (instance, step, err))
+            return false;
+    }
+
+    return true;
+}
+
+bool EditorSession::runStep (Instance& instance, const ScriptStep& step, std::FILE* err)
+{
+    using Kind = ScriptStep::Kind;
+
+    const bool needsWindow = step.kind == Kind::click || step.kind == Kind::rightClick || step.kind == Kind::move;
+
+    if (needsWindow && instance.window == 0)
+    {
+        std::fprintf (err, "vst2host: error: '%s' needs an open editor\n", describeStep (step).c_str());
+        return false;
+    }
+
+    if (step.kind == Kind::open && instance.plugin == nullptr)
+    {
+        std::fprintf (err, "vst2host: error: 'open' after the plug-in was unloaded\n");
+        return false;
+    }
+
+    switch (step.kind)
+    {
+        case Kind::click:
+        case Kind::rightClick:
+        {
+            if (! pointAt (instance, step.x, step.y, err))
+                return false;
+
+            const int button = step.kind == Kind::click ? 1 : 3;
+            x11.pressButton (button);
+            idleFor (0.05);
+            x11.releaseButton (button);
+            idleFor (0.1);
+            return true;
+        }
+
+        case Kind::move:
+            return pointAt (instance, step.x, step.y, err);
+
+        case Kind::key:
+        case Kind::type:
+            if (! (step.kind == Kind::key ? x11.tapKey (step.text) : x11.typeText (step.text)))
+            {
+                std::fprintf (err, "vst2host: error: no key for '%s'\n", step.text.c_str());
+                return false;
+            }
+
+            idleFor (0.1);
+            return true;
+
+        case Kind::wait:   idleFor (step.milliseconds / 1000.0); return true;
+        case Kind::close:  closeEditor (instance); return true;
+        case Kind::unload: unload (instance); return true;
+
+        case Kind::open:
+            if (instance.window == 0)
+                openEditor (instance);
+
+            return true;
+    }
+
+    return true;
+}
+
+bool EditorSession::pointAt (Instance& instance, int x, int y, std::FILE* err)
+{
+    const auto origin = x11.windowOriginOnScreen (instance.window);
+    const PixelPoint to { origin.x + x, origin.y + y };
+    const auto screen = x11.screenSize();
+
+    if (to.x < 0 || to.y < 0 || to.x >= screen.width || to.y >= screen.height)
+    {
+        std::fprintf (err, "vst2host: error: (%d, %d) of the window is off the %dx%d screen\n", x, y,
+                      screen.width, screen.height);
+        return false;
+    }
+
+    x11.movePointer (to);
+    idleFor (0.05);
+    return true;
 }
 
 void EditorSession::closeAll (bool reportTheOthers)
@@ -244,7 +372,7 @@ void EditorSession::idleOnce()
 {
     for (auto& instance : instances)
     {
-        if (instance->window != 0)
+        if (instance->window != 0 && instance->plugin != nullptr)
         {
             instance->plugin->dispatch (effEditIdle);
             ++idleCalls;
@@ -265,6 +393,9 @@ PixelSize EditorSession::editorRect (Instance& instance)
 
 void EditorSession::report (Instance& instance)
 {
+    if (instance.plugin == nullptr || instance.window == 0)
+        return;
+
     const auto rect = editorRect (instance);
     const auto window = x11.windowSize (instance.window);
     std::fprintf (out, "editor %d get_rect %d %d\n", instance.number, rect.width, rect.height);

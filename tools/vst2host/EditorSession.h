@@ -18,8 +18,10 @@ namespace vst2host
     (effEditGetRect, a parent window of that size, effEditOpen with it, then
     effEditIdle about every 20 ms while it is open, effEditClose before the
     window goes). A size the plug-in asks for with audioMasterSizeWindow is
-    applied to its window. Corner drags go through the X server, so the
-    plug-in sees the same events as from a user's mouse.
+    applied to its window. Corner drags and the script's clicks and keys go
+    through the X server, so the plug-in sees the same events as from a
+    user's mouse and keyboard. After each close or unload it reports how many
+    windows the plug-in left inside the window it was given.
 
     It prints what it saw (see hostUsage()): what each editor reported, the
     sizes it asked for and what the server made of the windows.
@@ -38,7 +40,7 @@ private:
     struct Instance
     {
         int number = 0;
-        std::unique_ptr<Vst2Plugin> plugin;
+        std::unique_ptr<Vst2Plugin> plugin;     // nullptr once unloaded
         unsigned long window = 0;       // 0 while the editor is closed
     };
 
@@ -46,6 +48,10 @@ private:
 
     void openEditor (Instance& instance);
     void closeEditor (Instance& instance);
+    void unload (Instance& instance);
+    bool runScript (Instance& instance, std::FILE* err);
+    bool runStep (Instance& instance, const ScriptStep& step, std::FILE* err);
+    bool pointAt (Instance& instance, int x, int y, std::FILE* err);
     void closeAll (bool reportTheOthers);
     bool drag (Instance& instance, CornerDrag travel, std::FILE* err);
 

@@ -214,18 +214,28 @@ std::string hostUsage()
         "  --idle SECONDS                   idle the open editors this long after opening (2)\n"
         "  --drag DX,DY                     drag the last opened editor's bottom-right corner by DX,DY\n"
         "                                   pixels through the X server (repeatable, in order)\n"
+        "  --script \"STEP; STEP...\"         after the drags, on the last instance (repeatable, in order):\n"
+        "                                     click X,Y | rclick X,Y | move X,Y   pointer at X,Y of its window\n"
+        "                                     key NAME      an X keysym: Return, Escape, Tab, a\n"
+        "                                     type TEXT     printable ASCII characters\n"
+        "                                     wait MS       go on idling the open editors\n"
+        "                                     close | open  effEditClose | effEditOpen\n"
+        "                                     unload        effClose and unload, even with the editor open\n"
         "  --close-reverse                  close the last opened editor first (default: the first)\n"
         "  --reopen                         then open every editor again, idle and close it\n"
         "\n"
         "The editor command sends effEditIdle to every open editor about every 20 ms and\n"
         "answers audioMasterSizeWindow by resizing the editor's window. It prints\n"
-        "  phase <open|idle|drag|close|reopen>\n"
+        "  phase <open|idle|drag|script|close|reopen>\n"
         "  editor <instance> get_rect <width> <height>      what effEditGetRect reports\n"
         "  editor <instance> open <result>                  effEditOpen's return value\n"
         "  editor <instance> window <width> <height>        the window, as the X server has it\n"
         "  editor <instance> size_request <width> <height>  audioMasterSizeWindow\n"
         "  editor <instance> drag <x0> <y0> <x1> <y1>        the pointer's path on the screen\n"
         "  editor <instance> close\n"
+        "  editor <instance> children <count>              windows left in its window after close or unload\n"
+        "  editor <instance> unload\n"
+        "  step <step as written>                          before each script step\n"
         "then idle_calls= and x_errors=.\n"
         "\n"
         "Exit status: 0 done, 1 the plug-in or a file could not be used, 2 usage error.\n";
@@ -363,6 +373,11 @@ bool parseHostOptions (int argc, const char* const* argv, HostOptions& options, 
             if (! needsValue (value)) return false;
             if (! parseDrag (value, drag)) return bad (value);
             options.editor.drags.push_back (drag);
+        }
+        else if (option == "--script")
+        {
+            if (! needsValue (value)) return false;
+            if (! parseEditorScript (value, options.editor.script, error)) return false;
         }
         else if (option == "--close-reverse") options.editor.closeLastOpenedFirst = true;
         else if (option == "--reopen")        options.editor.reopen = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditorScript.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,13 +30,15 @@ struct CornerDrag
 };
 
 /** What the editor command does, in this order: open the editors of all
-    instances, idle, drag, close, and optionally open and close them again. */
+    instances, idle, drag, run the script, close, and optionally open and
+    close them again. */
 struct EditorOptions
 {
     bool enabled = false;
     int instances = 1;
     double idleSeconds = 2.0;
     std::vector<CornerDrag> drags;     // on the last instance's editor
+    std::vector<ScriptStep> script;    // on the last instance
     bool closeLastOpenedFirst = false;
     bool reopen = false;
 };

@@ -2,11 +2,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace vst2host
 {
@@ -15,9 +18,8 @@ namespace
 {
     std::atomic<int> errors { 0 };
 
-    int countError (Display* d, XErrorEvent* e)
+    int countError (Display*, XErrorEvent*)
     {
-        if (getenv("DBGX")) fprintf(stderr, "xerr disp=%p code=%d req=%d minor=%d\n", (void*)d, e->error_code, e->request_code, e->minor_code);
         ++errors;
         return 0;
     }
@@ -136,16 +138,86 @@ void X11Connection::movePointer (PixelPoint to)
     sync();
 }
 
-void X11Connection::pressButton()
+void X11Connection::pressButton (int button)
 {
-    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    XTestFakeButtonEvent (display, static_cast<unsigned> (button), True, CurrentTime);
     sync();
 }
 
-void X11Connection::releaseButton()
+void X11Connection::releaseButton (int button)
 {
-    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    XTestFakeButtonEvent (display, static_cast<unsigned> (button), False, CurrentTime);
     sync();
+}
+
+bool X11Connection::tapKey (const std::string& keysymName)
+{
+    const KeySym keysym = XStringToKeysym (keysymName.c_str());
+    const KeyCode code = keysym == NoSymbol ? 0 : XKeysymToKeycode (display, keysym);
+
+    if (code == 0)
+        return false;
+
+    XTestFakeKeyEvent (display, code, True, CurrentTime);
+    XTestFakeKeyEvent (display, code, False, CurrentTime);
+    sync();
+    return true;
+}
+
+bool X11Connection::typeText (const std::string& text)
+{
+    struct Stroke { KeyCode code; bool shifted; };
+    std::vector<Stroke> strokes;
+    const KeyCode shift = XKeysymToKeycode (display, XK_Shift_L);
+
+    // Printable ASCII characters are their own keysyms.
+    for (const char c : text)
+    {
+        const auto keysym = static_cast<KeySym> (static_cast<unsigned char> (c));
+        const KeyCode code = c >= 0x20 && c < 0x7f ? XKeysymToKeycode (display, keysym) : 0;
+
+        if (code == 0)
+            return false;
+
+        const bool shifted = XkbKeycodeToKeysym (display, code, 0, 0) != keysym;
+
+        if (shifted && shift == 0)
+            return false;
+
+        strokes.push_back ({ code, shifted });
+    }
+
+    for (const auto& stroke : strokes)
+    {
+        if (stroke.shifted)
+            XTestFakeKeyEvent (display, shift, True, CurrentTime);
+
+        XTestFakeKeyEvent (display, stroke.code, True, CurrentTime);
+        XTestFakeKeyEvent (display, stroke.code, False, CurrentTime);
+
+        if (stroke.shifted)
+            XTestFakeKeyEvent (display, shift, False, CurrentTime);
+    }
+
+    sync();
+    return true;
+}
+
+int X11Connection::childWindowCount (unsigned long window)
+{
+    sync();
+
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+
+    if (! XQueryTree (display, window, &root, &parent, &children, &count))
+        return -1;
+
+    if (children != nullptr)
+        XFree (children);
+
+    return static_cast<int> (count);
 }
 
 int X11Connection::errorCount() noexcept

@@ -62,8 +62,19 @@ public:
     PixelSize screenSize() const;
 
     void movePointer (PixelPoint to);
-    void pressButton();
-    void releaseButton();
+    void pressButton (int button = 1);
+    void releaseButton (int button = 1);
+
+    /** Presses and releases the key of an X keysym name ("Return", "Escape",
+        "a"); false for a name the keyboard has no key for. */
+    bool tapKey (const std::string& keysymName);
+
+    /** Types printable ASCII characters, with Shift where a character needs
+        it; false, having typed nothing, when one has no key. */
+    bool typeText (const std::string& text);
+
+    /** How many windows the server has as children of the given one. */
+    int childWindowCount (unsigned long window);
 
     /** X protocol errors seen while the connection was open. */
     static int errorCount() noexcept;

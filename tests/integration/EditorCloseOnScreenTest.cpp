@@ -1,0 +1,196 @@
+// The built plug-in in vst2host, driven by real clicks: with each of its
+// menus, dialogs, message boxes and a tooltip open, the host closes the
+// editor and unloads the plug-in in the orders hosts do. Nothing may crash,
+// no sanitizer may report, the editor may leave no window inside the host's
+// window, and the host must end cleanly.
+//
+// In a host, JUCE runs the plug-in's message loop from the host's idle calls
+// while the editor is open and from a thread of its own once it has closed,
+// so whatever the editor leaves behind runs on after it: only the built .so
+// in a real host shows that. Run under xvfb-run -a.
+//
+// VKB_CLOSE_TEST_PLUGIN and VKB_CLOSE_TEST_HOST, when set, name the plug-in
+// and the host to use (a sanitizer build of both, say).
+
+#include "Vst2HostRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+namespace editorclosetest
+{
+
+using vkbtest::TempDir;
+
+std::string builtOrGiven (const char* variable, const char* built)
+{
+    const char* given = std::getenv (variable);
+    return given != nullptr && *given != 0 ? given : built;
+}
+
+/** A user's HOME with, when asked, a preset folder holding presets the
+    plug-in refuses (their names are all the menus and dialogs need). */
+class CloseTestHome
+{
+public:
+    explicit CloseTestHome (bool withPresetFolder)
+    {
+        const auto settings = home.file (".config/Velkor");
+        const auto presets = home.file ("presets");
+        [[maybe_unused]] const int made = std::system (("mkdir -p '" + settings + "' '" + presets + "'").c_str());
+
+        vkbtest::writeFile (presets + "/refused.vkpreset", "<notapreset/>\n");
+        vkbtest::writeFile (presets + "/second.vkpreset", "<notapreset/>\n");
+        vkbtest::writeFile (settings + "/VK-Brindle.settings",
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VKBRINDLE"
+                                + (withPresetFolder ? " presetLocation=\"" + presets + "\"" : std::string())
+                                + "/>\n");
+    }
+
+    std::vector<std::string> environment() const { return { "HOME=" + home.path() }; }
+
+private:
+    TempDir home;
+};
+
+// Where things are in the editor's window at its first size, 1126 x 684.
+namespace at
+{
+    const char* const menuButton = "480,21";
+    const char* const presetButton = "637,21";
+    const char* const midiLearnButton = "919,20";
+    const char* const emptyHeader = "380,21";      // clicked first, so the window has the focus tooltips need
+    const char* const speedCombo = "165,129";
+    const char* const firstKnob = "254,90";
+    const char* const customScaleButton = "410,571";
+    const char* const scaleSaveButton = "365,636";
+    const char* const scaleLoadButton = "410,636";
+    const char* const copyBox = "595,667";         // has the tooltip "Copy from"
+    const char* const copyBoxApproach = "590,660";
+
+    // Plug-in menu items, with the menu open below its button.
+    const char* const saveAsItem = "490,77";
+    const char* const colorItem = "490,161";
+    const char* const setFolderItem = "490,203";
+    const char* const aboutItem = "490,413";
+
+    const char* const refusedPresetItem = "582,48";   // first item of the preset menu
+    const char* const saveDialogFileBox = "655,689";   // the save dialog is centred on the 1280 x 1024 screen
+}
+
+std::string step (const char* what, const char* where) { return std::string (what) + " " + where + "; "; }
+
+std::string openPluginMenu() { return step ("click", at::menuButton) + "wait 300; "; }
+
+struct OpenCase
+{
+    const char* name;
+    bool withPresetFolder;
+    std::string script;     // leaves the thing open
+};
+
+const std::vector<OpenCase>& openCases()
+{
+    static const std::vector<OpenCase> cases {
+        { "plug-in menu", true, openPluginMenu() },
+        { "Color submenu", true, openPluginMenu() + step ("move", at::colorItem) + "wait 700; " },
+        { "preset menu", true, step ("click", at::presetButton) + "wait 300; " },
+        { "combo box list", true, step ("click", at::speedCombo) + "wait 300; " },
+        { "MIDI-learn popup", true,
+          step ("click", at::midiLearnButton) + "wait 200; " + step ("rclick", at::firstKnob) + "wait 300; " },
+        { "Save as dialog", true, openPluginMenu() + step ("click", at::saveAsItem) + "wait 600; " },
+        { "preset folder dialog", true, openPluginMenu() + step ("click", at::setFolderItem) + "wait 600; " },
+        { "custom scale Load dialog", true,
+          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleLoadButton) + "wait 600; " },
+        { "custom scale Save dialog", true,
+          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleSaveButton) + "wait 600; " },
+        { "refused preset message", true,
+          step ("click", at::presetButton) + "wait 300; " + step ("click", at::refusedPresetItem) + "wait 400; " },
+        { "no preset folder message", false, step ("click", at::presetButton) + "wait 400; " },
+        { "overwrite question", true,
+          openPluginMenu() + step ("click", at::saveAsItem) + "wait 600; " + step ("click", at::saveDialogFileBox)
+              + "type refused; key Return; wait 500; " },
+        { "About box", true, openPluginMenu() + step ("click", at::aboutItem) + "wait 400; " },
+        { "tooltip", true,
+          step ("click", at::emptyHeader) + "wait 200; " + step ("move", at::copyBoxApproach) + "wait 100; "
+              + step ("move", at::copyBox) + "wait 1500; " },
+    };
+
+    return cases;
+}
+
+struct Ending
+{
+    const char* name;
+    const char* script;
+};
+
+// The waits let whatever the closed editor left behind run on JUCE's own thread.
+const Ending endings[] = {
+    { "close, then unload", "close; wait 500; unload; wait 500" },
+    { "unload with the editor open", "unload; wait 500" },
+    { "close, reopen, then close and unload at once", "close; open; wait 300; close; unload; wait 500" },
+};
+
+/** The numbers of the "children" lines: windows left inside the host's window. */
+std::vector<int> windowsLeft (const std::string& out)
+{
+    std::vector<int> counts;
+
+    for (const auto& line : vkbtest::parseEditorLines (out))
+        if (line.what == "children" && ! line.numbers.empty())
+            counts.push_back (line.numbers.front());
+
+    return counts;
+}
+
+bool hasSanitizerReport (const std::string& err)
+{
+    for (const char* mark : { "Sanitizer", "runtime error:" })
+        if (err.find (mark) != std::string::npos)
+            return true;
+
+    return false;
+}
+
+TEST (EditorCloseOnScreen, ClosingAndUnloadingWithAnythingOpenLeavesNothingBehind)
+{
+    const auto host = builtOrGiven ("VKB_CLOSE_TEST_HOST", VKB_VST2HOST);
+    const auto plugin = builtOrGiven ("VKB_CLOSE_TEST_PLUGIN", VKB_PLUGIN_SO);
+    std::ostringstream failed;
+
+    for (const auto& open : openCases())
+    {
+        for (const auto& ending : endings)
+        {
+            SCOPED_TRACE (std::string (open.name) + "; " + ending.name);
+            const CloseTestHome home (open.withPresetFolder);
+            const auto run = vkbtest::runProgram (host, { "editor", plugin, "--idle", "0.5", "--script",
+                                                          open.script + ending.script },
+                                                  home.environment());
+
+            const auto left = windowsLeft (run.out);
+            const bool clean = run.exitCode == 0 && ! hasSanitizerReport (run.err) && ! left.empty()
+                               && std::all_of (left.begin(), left.end(), [] (int n) { return n == 0; });
+
+            EXPECT_EQ (run.exitCode, 0) << run.err;
+            EXPECT_FALSE (hasSanitizerReport (run.err));
+            EXPECT_FALSE (left.empty()) << "the host never got to close the editor:\n" << run.out;
+            for (const int n : left)
+                EXPECT_EQ (n, 0) << "windows left inside the host's window";
+            EXPECT_NE (run.out.find ("idle_calls="), std::string::npos) << "the host did not end cleanly";
+
+            if (! clean)
+                failed << "  " << open.name << "; " << ending.name << ": exit " << run.exitCode << ", windows left "
+                       << (left.empty() ? -1 : *std::max_element (left.begin(), left.end())) << "\n";
+        }
+    }
+
+    // One summary, so a run shows at a glance which cases fail.
+    EXPECT_TRUE (failed.str().empty()) << "failing cases:\n" << failed.str();
+}
+
+} // namespace editorclosetest
