@@ -119,13 +119,13 @@ TEST_F (DialogServicesOnScreen, AFirstSaveAsOpensInsideTheNewPresetFolderWithAnE
     EditorServicesRig rig;
     const auto presets = rig.files / "Velkor/VK-Brindle/Presets";
     rig.processor.presetLocation = presets.getFullPathName();
-    VkJuceFileDialogs dialogs;
     VkJuceMessages messages;
+    VkJuceFileDialogs dialogs { messages };
     VkPresetFileActions actions (rig.processor, dialogs, messages);
 
     actions.saveAs();
     pumpMessages (200);
-    auto* box = topModal<juce::FileChooserDialogBox>();
+    auto* box = openWindow<juce::FileChooserDialogBox>();
     ASSERT_NE (box, nullptr);
     auto* browser = findChild<juce::FileBrowserComponent> (*box, [] (auto&) { return true; });
     ASSERT_NE (browser, nullptr);
