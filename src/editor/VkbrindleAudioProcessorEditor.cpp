@@ -91,6 +91,8 @@ VkbrindleAudioProcessorEditor::VkbrindleAudioProcessorEditor (VkbrindleAudioProc
 
 VkbrindleAudioProcessorEditor::~VkbrindleAudioProcessorEditor()
 {
+    removeFinishedModalItems();
+
     stopTimer (undoRedoTimerId);
     stopTimer (windowSizeTimerId);
     stopTimer (customScaleTimerId);
@@ -104,6 +106,21 @@ VkbrindleAudioProcessorEditor::~VkbrindleAudioProcessorEditor()
     guiMain.reset();
     resizer.reset();
     tooltipWindow.setLookAndFeel (nullptr);
+}
+
+void VkbrindleAudioProcessorEditor::removeFinishedModalItems()
+{
+    // A menu or combo list that the closing host dismissed stays on the modal
+    // manager's list until the message loop removes it. When a host unloads
+    // the plug-in with the editor open, JUCE's wrapper hands the message loop
+    // back to its own thread while it is still deleting the window that held
+    // this editor, and that deletion reads the same list: removed now, on the
+    // closing thread, nothing is left for the two threads to share. The
+    // manager keeps its updater private; a C-style cast is the one way in.
+    juce::PopupMenu::dismissAllActiveMenus();
+
+    if (auto* modal = juce::ModalComponentManager::getInstanceWithoutCreating())
+        ((juce::AsyncUpdater*) modal)->handleUpdateNowIfNeeded();
 }
 
 void VkbrindleAudioProcessorEditor::showSetAllTarget()

@@ -152,6 +152,7 @@ private:
     void applyStoredSkin();
     void updateUndoRedoButtons();
     void storeWindowSize();
+    static void removeFinishedModalItems();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VkbrindleAudioProcessorEditor)
 };
