@@ -6,18 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EditorWindowRig.h"
 #include "support/gui/GallerySheet.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/OnScreenFixture.h"
 #include "support/gui/WindowScreenshot.h"
 
-namespace
+namespace editor_picture_on_screen
 {
 class EditorPictureOnScreen : public OnScreenFixture
 {
-protected:
-    EditorWindowRig rig; // no settings file: a first start
 };
 
 bool samePicture (const juce::Image& a, const juce::Image& b)
@@ -34,7 +34,7 @@ bool samePicture (const juce::Image& a, const juce::Image& b)
 }
 
 /** The window's pixels once they stayed the same for longer than the period
-    of any timer that draws in it (the undo buttons' 500 ms is the longest):
+    of any of the editor's timers that draws (the undo buttons' 500 ms):
     what a user sees when the window has settled. Invalid if it never did. */
 juce::Image settledScreenshot (juce::Component& window)
 {
@@ -84,11 +84,13 @@ juce::RectangleList<int> stepLights (juce::Component& window)
 }
 
 /** Runs the built command as a user does; its picture, or an invalid image. */
-juce::Image renderEditor (const juce::File& out, const juce::String& size, juce::String& output)
+juce::Image renderEditor (const juce::File& out, const juce::StringArray& options, juce::String& output)
 {
+    juce::StringArray args { VKB_RENDER_EDITOR, out.getFullPathName() };
+    args.addArray (options);
     juce::ChildProcess command;
 
-    if (! command.start (juce::StringArray { VKB_RENDER_EDITOR, out.getFullPathName(), "--size", size }))
+    if (! command.start (args))
         return {};
 
     output = command.readAllProcessOutput();
@@ -112,53 +114,70 @@ juce::Image differences (const juce::Image& seen, const juce::Image& drawn)
 
     return marked;
 }
-} // namespace
 
 TEST_F (EditorPictureOnScreen, RenderEditorDrawsTheFirstStartWindowAsItLooksOnceSettled)
 {
-    auto& editor = rig.open();
-    ASSERT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 1126, 684));
+    // The size a first start opens at; each settings tab once, in skins of
+    // their own (the lit selectors and the scale's keys take the skin's colours).
+    const struct { int skin, tab; } cases[] = { { 0, 0 }, { 3, 1 }, { 1, 2 } };
 
-    // Nothing hovered: the pointer waits in the far corner of the screen.
-    moveAway();
-    showOnDesktop (editor);
-    ASSERT_EQ (editor.getPeer()->getBounds().getWidth(), 1126) << "the display must be at a scale of one";
-
-    const auto seen = settledScreenshot (editor);
-    ASSERT_TRUE (seen.isValid()) << "the window's pixels never stopped changing, or could not be read";
-
-    const auto folder = juce::File::createTempFile ("render-editor-out");
-    folder.createDirectory();
-    juce::String output;
-    const auto drawn = renderEditor (folder.getChildFile ("window.png"), "1126x684", output);
-    folder.deleteRecursively();
-    ASSERT_TRUE (drawn.isValid()) << "render-editor failed: " << output;
-    ASSERT_EQ (drawn.getBounds(), seen.getBounds());
-
-    const auto lights = stepLights (editor);
-    ASSERT_FALSE (lights.isEmpty());
-    int differing = 0;
-    juce::Rectangle<int> where;
-
-    for (int y = 0; y < seen.getHeight(); ++y)
+    for (const auto& c : cases)
     {
-        for (int x = 0; x < seen.getWidth(); ++x)
+        SCOPED_TRACE ("skin " + std::to_string (c.skin) + ", tab " + std::to_string (c.tab));
+        EditorWindowRig rig; // no settings file: a first start
+        rig.processor->skinColour = c.skin;
+        rig.processor->selectedTabIndex = c.tab;
+        auto& editor = rig.open();
+        ASSERT_EQ (editor.getBounds(), juce::Rectangle<int> (0, 0, 1126, 684));
+
+        // Nothing hovered: the pointer waits in the far corner of the screen.
+        moveAway();
+        showOnDesktop (editor);
+        ASSERT_EQ (editor.getPeer()->getBounds().getWidth(), 1126) << "the display must be at a scale of one";
+
+        const auto seen = settledScreenshot (editor);
+        ASSERT_TRUE (seen.isValid()) << "the window's pixels never stopped changing, or could not be read";
+
+        const auto folder = juce::File::createTempFile ("render-editor-out");
+        folder.createDirectory();
+        juce::String output;
+        const auto drawn = renderEditor (folder.getChildFile ("window.png"),
+                                         { "--size", "1126x684", "--skin", juce::String (c.skin), "--tab",
+                                           juce::String (c.tab) },
+                                         output);
+        folder.deleteRecursively();
+        ASSERT_TRUE (drawn.isValid()) << "render-editor failed: " << output;
+        ASSERT_EQ (drawn.getBounds(), seen.getBounds());
+
+        const auto lights = stepLights (editor);
+        ASSERT_FALSE (lights.isEmpty());
+        int differing = 0;
+        juce::Rectangle<int> where;
+
+        for (int y = 0; y < seen.getHeight(); ++y)
         {
-            if (seen.getPixelAt (x, y) != drawn.getPixelAt (x, y) && ! lights.containsPoint ({ x, y }))
+            for (int x = 0; x < seen.getWidth(); ++x)
             {
-                ++differing;
-                where = where.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : where.getUnion ({ x, y, 1, 1 });
+                if (seen.getPixelAt (x, y) != drawn.getPixelAt (x, y) && ! lights.containsPoint ({ x, y }))
+                {
+                    ++differing;
+                    where = where.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : where.getUnion ({ x, y, 1, 1 });
+                }
             }
         }
-    }
 
-    if (differing != 0)
-    {
-        GallerySheet sheet ("editor-window-seen-and-drawn", 1);
-        sheet.add ("on the display, settled", seen);
-        sheet.add ("render-editor", drawn);
-        sheet.add ("differences (red)", differences (seen, drawn));
-        ADD_FAILURE() << differing << " pixels differ outside the step lights, within "
-                      << where.toString() << "; see " << sheet.write().getFullPathName();
+        if (differing != 0)
+        {
+            const auto name = "editor-window-seen-and-drawn-skin" + juce::String (c.skin) + "-tab" + juce::String (c.tab);
+            GallerySheet sheet (name, 1);
+            sheet.add ("on the display, settled", seen);
+            sheet.add ("render-editor", drawn);
+            sheet.add ("differences (red)", differences (seen, drawn));
+            ADD_FAILURE() << differing << " pixels differ outside the step lights, within " << where.toString()
+                          << "; see " << sheet.write().getFullPathName();
+        }
+
+        editor.removeFromDesktop();
     }
 }
+} // namespace editor_picture_on_screen
