@@ -15,15 +15,26 @@ namespace
 // next round; a round that changes nothing ends the settling.
 constexpr int maxSettleRounds = 4;
 
-std::unique_ptr<VkbrindleAudioProcessorEditor> open (VkbrindleAudioProcessor& processor, const Request& request)
+/** Closes the window as a host does: the processor is told before it goes. */
+struct CloseAsHost
+{
+    void operator() (VkbrindleAudioProcessorEditor* editor) const
+    {
+        editor->processor.editorBeingDeleted (editor);
+        delete editor;
+    }
+};
+
+using OpenEditor = std::unique_ptr<VkbrindleAudioProcessorEditor, CloseAsHost>;
+
+OpenEditor open (VkbrindleAudioProcessor& processor, const Request& request)
 {
     processor.windowWidth = request.width;
     processor.windowHeight = request.height;
     processor.skinColour = request.skin;
     processor.selectedTabIndex = request.tab;
 
-    return std::unique_ptr<VkbrindleAudioProcessorEditor> (
-        dynamic_cast<VkbrindleAudioProcessorEditor*> (processor.createEditorIfNeeded()));
+    return OpenEditor (dynamic_cast<VkbrindleAudioProcessorEditor*> (processor.createEditorIfNeeded()));
 }
 
 bool samePixels (const juce::Image& a, const juce::Image& b)
