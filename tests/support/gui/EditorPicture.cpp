@@ -64,9 +64,9 @@ juce::Image snapshot (juce::Component& editor, float scale)
 /** The window as it looks a moment after it opened (or changed skin): the
     updates the opening posted, then the panels' timer ticks and the updates
     those post, run at once rather than waited for. On a display the timer
-    thread would run them within a fifth of a second (the undo buttons'
-    within half a second); without one, and in a fixed number of message
-    loop milliseconds, some would be missed. */
+    thread runs them within a fifth of a second (the undo buttons' within
+    half a second); a fixed wait would miss the slower ones on one run and
+    not on the next. */
 juce::Image settle (VkbrindleAudioProcessorEditor& editor, float scale)
 {
     MessagePump::dispatchPending();
