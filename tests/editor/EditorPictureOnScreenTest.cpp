@@ -37,12 +37,11 @@ bool samePicture (const juce::Image& a, const juce::Image& b)
     return true;
 }
 
-/** The window's pixels once they stayed the same for longer than the period
-    of any of the editor's timers that draws (the undo buttons' 500 ms):
-    what a user sees when the window has settled. Invalid if it never did. */
-juce::Image settledScreenshot (juce::Component& window)
+/** The window's pixels once they stayed the same for unchangedForMs;
+    invalid if they never did within a few seconds. */
+juce::Image unchangingScreenshot (juce::Component& window, juce::uint32 unchangedForMs)
 {
-    constexpr juce::uint32 unchangedForMs = 1000, everyMs = 50;
+    constexpr juce::uint32 everyMs = 50;
     auto seen = WindowScreenshot::take (window);
     auto lastChange = juce::Time::getMillisecondCounter();
     auto lastLook = lastChange;
@@ -68,6 +67,24 @@ juce::Image settledScreenshot (juce::Component& window)
         4000);
 
     return settled ? seen : juce::Image();
+}
+
+/** What a user sees once the window has settled: its pixels after they
+    stayed the same for longer than the period of any of the editor's timers
+    that draws (the undo buttons' 500 ms), then drawn once more as a whole.
+    The whole drawing matters: where the framework redrew only a part (a
+    control that a tick changed), an edge that the part's border cuts
+    through a scaled design can come out one level of one channel apart
+    from the same edge drawn with the rest, and whether it does depends on
+    whether the tick came before or after the window's first paint. */
+juce::Image settledScreenshot (juce::Component& window)
+{
+    if (! unchangingScreenshot (window, 1000).isValid())
+        return {};
+
+    window.repaint();
+    window.getPeer()->performAnyPendingRepaintsNow();
+    return unchangingScreenshot (window, 250);
 }
 
 /** The step lights, in the window's coordinates. */
