@@ -96,6 +96,9 @@ target_link_libraries(record_output_fixtures PRIVATE vkb_test_support vkb_no_edi
 add_executable(render_editor ${CMAKE_SOURCE_DIR}/tools/render-editor/RenderEditor.cpp)
 target_link_libraries(render_editor PRIVATE vkb_gui_test_support vkb_plugin_entry)
 set_target_properties(render_editor PROPERTIES OUTPUT_NAME render-editor)
+# The editor's on-screen tests hold its picture against the live window.
+target_compile_definitions(editor_tests PRIVATE VKB_RENDER_EDITOR="$<TARGET_FILE:render_editor>")
+add_dependencies(editor_tests render_editor)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/vst2host/CMakeLists.txt)
     add_subdirectory(${CMAKE_SOURCE_DIR}/tools/vst2host ${CMAKE_BINARY_DIR}/tools/vst2host)

@@ -8,6 +8,7 @@
 #include "support/gui/MessagePump.h"
 #include "support/gui/OffscreenRender.h"
 #include "support/gui/ScopedDefaultLook.h"
+#include "support/gui/TimerTicks.h"
 
 namespace
 {
@@ -122,7 +123,11 @@ TEST_F (GuiMainModePage, GalleryEverySkinWithEachTabInFrontAtTheThreeReferenceSi
             for (int tab = 0; tab < 3; ++tab)
             {
                 main->modePanel->tabs->setCurrentTabIndex (tab);
-                MessagePump::run (5);
+
+                // As a user sees it a moment later: the panels' first ticks
+                // and what they post, run at once rather than waited for.
+                TimerTicks::tickRunning (*main);
+                MessagePump::dispatchPending();
                 sheet.add (juce::String (PaletteTable::skinName (skin)) + ", "
                                + main->modePanel->tabs->getCurrentTabName(),
                            OffscreenRender::component (*main));

@@ -1,5 +1,6 @@
 // render-editor: draws the plug-in's whole editor window into a PNG file,
-// without a display, for a given window size, skin and settings tab.
+// without a display, for a given window size, skin and settings tab, as a
+// user sees it a moment after it opens.
 //
 //   render-editor OUT.png [--size WIDTHxHEIGHT] [--skin 0..4] [--tab 0..2] [--scale 1..4]
 //

@@ -8,9 +8,12 @@ class VkbrindleAudioProcessor;
 
 /** The whole editor window as a picture, drawn without a display: a new
     processor whose per-user settings give the window size, the skin and the
-    settings tab in front, its editor opened as a host opens it and given a
-    moment of message loop, so deferred updates (lit snapshot, menu picks)
-    show. Used by the render-editor command and the gallery tests.
+    settings tab in front, its editor opened as a host opens it and drawn as
+    a user sees it a moment later: the updates the opening posted and the
+    first ticks of the panels' timers (selectors lit, menus refreshed, the
+    scale's keys held down) and what those post have run, at once and in
+    order rather than by waiting. Used by the render-editor command and the
+    gallery tests.
 
     The processor reads and writes the per-user settings file below HOME:
     point HOME at a temporary folder first. Message thread. */

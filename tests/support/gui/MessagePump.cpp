@@ -37,6 +37,14 @@ bool until (const std::function<bool()>& done, int timeoutMs)
     return dispatchUntil (done, timeoutMs * deadlineMargin);
 }
 
+void dispatchPending()
+{
+    // Bounded: something that posts again from every message must not hang the caller.
+    for (int i = 0; i < 10000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
+    {
+    }
+}
+
 void run (int ms)
 {
     dispatchUntil ([] { return false; }, ms);

@@ -10,6 +10,11 @@ namespace MessagePump
 /** Dispatches pending messages for about ms milliseconds. */
 void run (int ms);
 
+/** Dispatches the messages already posted (async updates, value and combo
+    change messages) and those they post in turn, without waiting for any
+    timer to come due. */
+void dispatchPending();
+
 /** Dispatches until done() holds or the deadline passed; returns done().
     The deadline is timeoutMs times `deadlineMargin`: on a loaded machine
     (tests running in parallel, sanitizers) the framework's timer thread
