@@ -78,8 +78,11 @@ tools/ardour-check.sh "$(find build/test -name 'VK-Brindle.so' -type f | head -n
 begin_stage "AddressSanitizer + UndefinedBehaviorSanitizer: build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVKB_SANITIZE=ON -DVKB_INTEGRATION_TESTS=OFF
-cmake --build build/asan -j"$jobs" --target "${unit_targets[@]}"
+# The unit tests, and the built plug-in closed in the test host with its menus
+# and dialogs open (editor_close_tests, which brings the plug-in and the host).
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVKB_SANITIZE=ON -DVKB_INTEGRATION_TESTS=OFF \
+    -DVKB_EDITOR_CLOSE_TESTS=ON
+cmake --build build/asan -j"$jobs" --target "${unit_targets[@]}" editor_close_tests
 begin_stage "AddressSanitizer + UndefinedBehaviorSanitizer: unit tests"
 env -u DISPLAY ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE 'integration|onscreen'
 begin_stage "AddressSanitizer + UndefinedBehaviorSanitizer: on-screen tests"

@@ -7,7 +7,8 @@
 // In a host, JUCE runs the plug-in's message loop from the host's idle calls
 // while the editor is open and from a thread of its own once it has closed,
 // so whatever the editor leaves behind runs on after it: only the built .so
-// in a real host shows that. Run under xvfb-run -a.
+// in a real host shows that. Each run gets an X server of its own (Xvfb),
+// so runs can go side by side.
 //
 // VKB_CLOSE_TEST_PLUGIN and VKB_CLOSE_TEST_HOST, when set, name the plug-in
 // and the host to use (a sanitizer build of both, say).
@@ -17,8 +18,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
+
+#include <sched.h>
 
 namespace editorclosetest
 {
@@ -156,21 +163,112 @@ bool hasSanitizerReport (const std::string& err)
     return false;
 }
 
+/** An X server of the test's own (Xvfb, at the screen size the positions
+    above assume), so that runs can go side by side without sharing a
+    pointer. Empty when none could be started. */
+class PrivateDisplay
+{
+public:
+    PrivateDisplay()
+    {
+        // The shell prints its own pid, which becomes the server's, then the
+        // server prints the display number it found free.
+        server = ::popen ("sh -c 'echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp "
+                          "2>/dev/null'",
+                          "r");
+        if (server == nullptr)
+            return;
+
+        int display = -1;
+        if (std::fscanf (server, "%d %d", &pid, &display) == 2 && display >= 0)
+            name = ":" + std::to_string (display);
+    }
+
+    ~PrivateDisplay()
+    {
+        if (pid > 0)
+            ::kill (pid, SIGTERM);
+        if (server != nullptr)
+            ::pclose (server);
+    }
+
+    PrivateDisplay (const PrivateDisplay&) = delete;
+    PrivateDisplay& operator= (const PrivateDisplay&) = delete;
+
+    const std::string& displayName() const { return name; }
+
+private:
+    std::FILE* server = nullptr;
+    int pid = -1;
+    std::string name;
+};
+
+/** Runs side by side: the runs mostly wait on the host's idle timer, but a
+    sanitizer build's editor needs a core to open in time for the scripted
+    clicks, so one run per two cores this process may use. */
+int runsAtOnce (int runs)
+{
+    cpu_set_t cpus;
+    const int usable = sched_getaffinity (0, sizeof (cpus), &cpus) == 0 ? CPU_COUNT (&cpus) : 1;
+    return std::clamp (usable / 2, 1, runs);
+}
+
+struct CloseRun
+{
+    const OpenCase* open;
+    const Ending* ending;
+    vkbtest::HostRun result;
+    bool hadDisplay = true;
+};
+
 TEST (EditorCloseOnScreen, ClosingAndUnloadingWithAnythingOpenLeavesNothingBehind)
 {
     const auto host = builtOrGiven ("VKB_CLOSE_TEST_HOST", VKB_VST2HOST);
     const auto plugin = builtOrGiven ("VKB_CLOSE_TEST_PLUGIN", VKB_PLUGIN_SO);
     std::ostringstream failed;
 
+    std::vector<CloseRun> runs;
     for (const auto& open : openCases())
-    {
         for (const auto& ending : endings)
+            runs.push_back ({ &open, &ending, {} });
+
+    std::atomic<size_t> next { 0 };
+    std::vector<std::thread> workers;
+
+    for (int w = runsAtOnce ((int) runs.size()); --w >= 0;)
+    {
+        workers.emplace_back ([&]
+        {
+            const PrivateDisplay display;
+
+            for (size_t i; (i = next++) < runs.size();)
+            {
+                auto& run = runs[i];
+                run.hadDisplay = ! display.displayName().empty();
+                if (! run.hadDisplay)
+                    continue;
+
+                const CloseTestHome home (run.open->withPresetFolder);
+                auto environment = home.environment();
+                environment.push_back ("DISPLAY=" + display.displayName());
+                run.result = vkbtest::runProgram (host, { "editor", plugin, "--idle", "0.5", "--script",
+                                                          run.open->script + run.ending->script },
+                                                  environment);
+            }
+        });
+    }
+
+    for (auto& worker : workers)
+        worker.join();
+
+    for (const auto& each : runs)
+    {
+        const auto& open = *each.open;
+        const auto& ending = *each.ending;
+        const auto& run = each.result;
         {
             SCOPED_TRACE (std::string (open.name) + "; " + ending.name);
-            const CloseTestHome home (open.withPresetFolder);
-            const auto run = vkbtest::runProgram (host, { "editor", plugin, "--idle", "0.5", "--script",
-                                                          open.script + ending.script },
-                                                  home.environment());
+            ASSERT_TRUE (each.hadDisplay) << "no X server (Xvfb) could be started for the run";
 
             const auto left = windowsLeft (run.out);
             const bool clean = run.exitCode == 0 && ! hasSanitizerReport (run.err) && ! left.empty()
