@@ -59,17 +59,28 @@ protected:
         return openMenuWindow();
     }
 
-    /** Points at the menu's first item, then clicks it. */
+    /** Points at the menu's first item, then clicks it. The menu lights an
+        item from a timer of its own and takes a click only once it has been
+        open a moment; on a loaded machine that can take longer than any
+        fixed wait, so the click is repeated until the learn is armed or the
+        menu has gone (a gone menu takes no more clicks). */
     void chooseFirstItem (juce::Component& window)
     {
-        auto* first = window.getChildComponent (0);
+        juce::Component::SafePointer<juce::Component> first (window.getChildComponent (0));
         ASSERT_NE (first, nullptr);
         const auto centre = first->getLocalBounds().getCentre();
-        moveTo (*first, centre);
-        pumpMessages (100);
-        press (*first, centre);
-        release (*first, centre);
-        pumpMessages (100);
+
+        for (int attempt = 0; attempt < 20 && first != nullptr && ! rig.processor->learnActive.load(); ++attempt)
+        {
+            moveTo (*first, centre);
+            pumpMessages (100);
+            if (first == nullptr)
+                break;
+            press (*first, centre);
+            if (first != nullptr)
+                release (*first, centre);
+            pumpMessages (100);
+        }
     }
 
     EditorWindowRig rig;
