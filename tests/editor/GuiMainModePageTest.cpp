@@ -106,12 +106,13 @@ TEST_F (GuiMainModePage, SkinReachesRowsPagesAndTabs)
     EXPECT_EQ (bar.findColour (juce::TabbedButtonBar::tabTextColourId), juce::Colour (dark[40]));
 }
 
-TEST_F (GuiMainModePage, GalleryEverySkinWithEachTabInFrontAtTheThreeReferenceSizes)
+// The design size is drawn once, as the whole editor window (EditorGallery).
+TEST_F (GuiMainModePage, GalleryEverySkinWithEachTabInFrontAtTheFirstAndSmallSizes)
 {
     VKBrindle_CustomLookAndFeel fonts;
     ScopedDefaultLook installed { fonts };
 
-    for (auto [w, h] : { std::pair { 1252, 760 }, std::pair { 1126, 684 }, std::pair { 500, 304 } })
+    for (auto [w, h] : { std::pair { 1126, 684 }, std::pair { 500, 304 } })
     {
         GallerySheet sheet ("main-container-" + juce::String (w) + "x" + juce::String (h), 3);
         auto main = buildAt (w, h);
