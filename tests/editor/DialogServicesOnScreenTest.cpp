@@ -87,60 +87,41 @@ TEST_F (DialogServicesOnScreen, ThePresetMenuOpensBesideItsButton)
     EXPECT_EQ (result, 0);
 }
 
-TEST_F (DialogServicesOnScreen, SaveAsThroughJucesOwnDialogWritesThePreset)
+TEST_F (DialogServicesOnScreen, SaveAsOpensInThePresetFolderWithAnEmptyNameAndWritesThePreset)
 {
-    EditorServicesRig rig;
-    VkJuceMessages messages;
-    VkJuceFileDialogs dialogs { messages };
-    VkPresetFileActions actions (rig.processor, dialogs, messages);
+    // The rig's own preset folder, and on a first start one that does not exist yet.
+    for (const char* below : { "", "Velkor/VK-Brindle/Presets" })
+    {
+        SCOPED_TRACE (*below == 0 ? "existing preset folder" : "first start");
+        EditorServicesRig rig;
+        const auto presets = *below == 0 ? rig.files.folder : rig.files / below;
+        rig.processor.presetLocation = presets.getFullPathName();
+        VkJuceMessages messages;
+        VkJuceFileDialogs dialogs { messages };
+        VkPresetFileActions actions (rig.processor, dialogs, messages);
 
-    actions.saveAs();
-    pumpMessages (200);
-    auto* box = openWindow<juce::FileChooserDialogBox>();
-    ASSERT_NE (box, nullptr);
-    EXPECT_EQ (box->getName(), "save preset as...");
+        actions.saveAs();
+        pumpMessages (200);
+        auto* box = openWindow<juce::FileChooserDialogBox>();
+        ASSERT_NE (box, nullptr);
+        EXPECT_EQ (box->getName(), "save preset as...");
 
-    auto* browser = findChild<juce::FileBrowserComponent> (*box, [] (auto&) { return true; });
-    ASSERT_NE (browser, nullptr);
-    EXPECT_EQ (browser->getRoot(), rig.files.folder);
-    browser->setFileName ("Bass");
+        auto* browser = findChild<juce::FileBrowserComponent> (*box, [] (auto&) { return true; });
+        ASSERT_NE (browser, nullptr);
+        EXPECT_EQ (browser->getRoot(), presets);
+        auto* name = findChild<juce::TextEditor> (*box, [] (auto&) { return true; });
+        ASSERT_NE (name, nullptr);
+        EXPECT_EQ (name->getText(), "");
+        browser->setFileName ("Bass");
 
-    auto* save = findChild<juce::TextButton> (*box, [] (juce::TextButton& b) { return b.getButtonText() == "Save"; });
-    ASSERT_NE (save, nullptr);
-    save->triggerClick();
-    pumpMessages (200);
+        auto* save = findChild<juce::TextButton> (*box, [] (juce::TextButton& b) { return b.getButtonText() == "Save"; });
+        ASSERT_NE (save, nullptr);
+        save->triggerClick();
+        pumpMessages (200);
 
-    EXPECT_TRUE ((rig.files / "Bass.vkpreset").existsAsFile());
-    EXPECT_EQ (rig.processor.getPresetName(), "Bass");
-}
-
-TEST_F (DialogServicesOnScreen, AFirstSaveAsOpensInsideTheNewPresetFolderWithAnEmptyName)
-{
-    EditorServicesRig rig;
-    const auto presets = rig.files / "Velkor/VK-Brindle/Presets";
-    rig.processor.presetLocation = presets.getFullPathName();
-    VkJuceMessages messages;
-    VkJuceFileDialogs dialogs { messages };
-    VkPresetFileActions actions (rig.processor, dialogs, messages);
-
-    actions.saveAs();
-    pumpMessages (200);
-    auto* box = openWindow<juce::FileChooserDialogBox>();
-    ASSERT_NE (box, nullptr);
-    auto* browser = findChild<juce::FileBrowserComponent> (*box, [] (auto&) { return true; });
-    ASSERT_NE (browser, nullptr);
-    EXPECT_EQ (browser->getRoot(), presets);
-    auto* name = findChild<juce::TextEditor> (*box, [] (auto&) { return true; });
-    ASSERT_NE (name, nullptr);
-    EXPECT_EQ (name->getText(), "");
-
-    browser->setFileName ("Bass");
-    auto* save = findChild<juce::TextButton> (*box, [] (juce::TextButton& b) { return b.getButtonText() == "Save"; });
-    ASSERT_NE (save, nullptr);
-    save->triggerClick();
-    pumpMessages (200);
-
-    EXPECT_TRUE (presets.getChildFile ("Bass.vkpreset").existsAsFile());
+        EXPECT_TRUE (presets.getChildFile ("Bass.vkpreset").existsAsFile());
+        EXPECT_EQ (rig.processor.getPresetName(), "Bass");
+    }
 }
 
 TEST_F (DialogServicesOnScreen, ClosingTheOwnerWhileADialogIsOpenLeavesNothingToRun)
