@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 using namespace vkbtest;
 
 namespace
@@ -113,3 +117,25 @@ TEST_F (PluginIdentity, NamesItsParametersFromTheTable)
 }
 
 } // namespace
+
+// A host's process may hold other code with the plug-in's class names: the
+// plug-in's own calls reach its own code only if it exports nothing else.
+TEST (PluginExports, OnlyTheEntryPoints)
+{
+    const auto symbols = runProgram ("sh", { "-c", std::string ("nm -D --defined-only '") + VKB_PLUGIN_SO + "'" });
+    ASSERT_EQ (symbols.exitCode, 0) << symbols.err;
+
+    std::vector<std::string> exported;
+    std::istringstream lines (symbols.out);
+    for (std::string line; std::getline (lines, line);)
+    {
+        std::istringstream fields (line);
+        std::string address, type, name;
+        // Weak and unique symbols (the C++ runtime's templates) bind first-come
+        // in any case; the plug-in's own code is what must not show.
+        if (fields >> address >> type >> name && type != "W" && type != "V" && type != "u" && type != "w")
+            exported.push_back (name);
+    }
+
+    EXPECT_EQ (exported, (std::vector<std::string> { "VSTPluginMain", "main" }));
+}
