@@ -3,7 +3,6 @@
 #include "editor/VkFileDialogs.h"
 #include "editor/VkFileSaveFlow.h"
 #include "editor/VkMessages.h"
-#include "editor/VkRegularFile.h"
 #include "storage/VkUserFiles.h"
 #include "processor/VkbrindleAudioProcessor.h"
 
@@ -63,7 +62,7 @@ void VkCustomScaleFiles::loadCustomScale()
 bool VkCustomScaleFiles::loadFile (const juce::File& file)
 {
     KeyValues values {};
-    const auto document = VkRegularFile::readDocument (file);
+    const auto document = VkUserFiles::readDocument (file);
 
     if (document == nullptr || ! readKeyValues (*document, values))
     {

@@ -13,8 +13,9 @@ class VkMessages;
     and loading them back; the custom-scale root and switch never travel.
 
     The file: root VKCUSTOMSCALE with one attribute, customscale, twelve
-    integers (C first) joined by "_". Files are read through
-    VkRegularFile (regular files only) and written atomically. Dialog and question
+    integers (C first) joined by "_". Files are read as the per-user files
+    are (VkUserFiles: regular files only, never a pipe opened to wait on)
+    and written atomically. Dialog and question
     callbacks check that this object still exists, so the editor that owns it
     may be closed while a dialog is open. Message thread only. */
 class VkCustomScaleFiles

@@ -4,7 +4,6 @@
 #include "editor/VkFileDialogs.h"
 #include "editor/VkFileSaveFlow.h"
 #include "editor/VkMessages.h"
-#include "editor/VkRegularFile.h"
 #include "storage/VkUserFiles.h"
 #include "processor/VkbrindleAudioProcessor.h"
 
@@ -23,7 +22,7 @@ bool VkPresetFileActions::loadPreset (const juce::String& path)
     // A file that vanished or turned into a folder or a pipe is refused like
     // a damaged one: the current preset stays, so the arrows and "Save" still
     // have it to work from.
-    const auto document = juce::File::isAbsolutePath (path) ? VkRegularFile::readDocument (juce::File (path)) : nullptr;
+    const auto document = juce::File::isAbsolutePath (path) ? VkUserFiles::readDocument (juce::File (path)) : nullptr;
 
     if (document == nullptr || ! document->getTagName().equalsIgnoreCase (VkStateDocument::stateTag))
     {

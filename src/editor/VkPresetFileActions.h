@@ -9,9 +9,9 @@ class VkFileDialogs;
 class VkMessages;
 
 /** Loading a preset file, saving over the current one and "Save as...", for
-    the editor's menu handler. Files are read through VkRegularFile (regular
-    files only, size cap, no document type, bounded depth) and written
-    atomically.
+    the editor's menu handler. Files are read as the per-user files are
+    (VkUserFiles: regular files only, never a pipe opened to wait on, size
+    cap, no document type, bounded depth) and written atomically.
 
     The dialog and question callbacks check that this object still exists
     before they touch anything, so the editor that owns it may be closed while
