@@ -1,6 +1,9 @@
 // The editor window's menus and dialogs on a real display: where the menus
 // open, and closing the window while one of them is open.
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "EditorWindowRig.h"
@@ -13,6 +16,17 @@
 namespace
 {
 using Handler = VkBrindle_PluginMenuPresetHandler;
+
+/** Hears a modal component finish. Attached to an open menu's window, it is
+    told by the same update of the modal manager that runs the answer its
+    opener gave and deletes the window, and with the same result. */
+struct ModalAnswers : juce::ModalComponentManager::Callback
+{
+    explicit ModalAnswers (std::shared_ptr<std::vector<int>> a) : answers (std::move (a)) {}
+    void modalStateFinished (int result) override { answers->push_back (result); }
+
+    std::shared_ptr<std::vector<int>> answers;
+};
 
 class EditorMenusOnScreen : public OnScreenFixture
 {
@@ -124,17 +138,30 @@ TEST_F (EditorMenusOnScreen, ClosingTheWindowWhileAMenuOrDialogIsOpenLeavesNothi
     struct Case
     {
         const char* what;
+        bool menu;
         std::function<void (VkbrindleAudioProcessorEditor&)> open;
     };
 
     const Case cases[] = {
-        { "preset menu", [] (auto& e) { e.buttonClicked (&e.guiMain->presetButton); } },
-        { "plug-in menu", [] (auto& e) { e.buttonClicked (&e.guiMain->pluginMenuButton); } },
-        { "Save as... dialog", [] (auto& e) { e.handleMenuResult (Handler::saveAsItemId); } },
-        { "preset folder dialog", [] (auto& e) { e.handleMenuResult (Handler::setPresetFolderItemId); } },
-        { "custom-scale load dialog",
+        { "preset menu", true, [] (auto& e) { e.buttonClicked (&e.guiMain->presetButton); } },
+        { "plug-in menu", true, [] (auto& e) { e.buttonClicked (&e.guiMain->pluginMenuButton); } },
+        { "copy box's list", true, [] (auto& e) { e.guiMain->copySourceBox.showPopup(); } },
+        { "MIDI-learn menu", true,
+          [this] (auto& e)
+          {
+              e.guiMain->midiLearnButton.triggerClick();
+              pumpMessages (20);
+              auto* knob = ComponentSearch::findById (e, "brindle_row1_step3note");
+              ASSERT_NE (knob, nullptr);
+              const auto centre = knob->getLocalBounds().getCentre();
+              deliver (*knob, centre, juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier));
+              deliver (*knob, centre, {});
+          } },
+        { "Save as... dialog", false, [] (auto& e) { e.handleMenuResult (Handler::saveAsItemId); } },
+        { "preset folder dialog", false, [] (auto& e) { e.handleMenuResult (Handler::setPresetFolderItemId); } },
+        { "custom-scale load dialog", false,
           [] (auto& e) { e.buttonClicked (ComponentSearch::findAs<juce::Button> (e, "customScale_load")); } },
-        { "custom-scale save dialog",
+        { "custom-scale save dialog", false,
           [] (auto& e) { e.buttonClicked (ComponentSearch::findAs<juce::Button> (e, "customScale_save")); } },
     };
 
@@ -146,11 +173,31 @@ TEST_F (EditorMenusOnScreen, ClosingTheWindowWhileAMenuOrDialogIsOpenLeavesNothi
         pumpMessages (200);
         ASSERT_GE (numOpen(), 1) << k.what;
 
-        // Nothing may be left for a message loop to delete after the window.
+        auto answers = std::make_shared<std::vector<int>>();
+        juce::Component::SafePointer<juce::Component> menuWindow;
+
+        if (k.menu)
+        {
+            auto& modal = *juce::ModalComponentManager::getInstance();
+            ASSERT_EQ (modal.getNumModalComponents(), 1) << k.what;
+            menuWindow = modal.getModalComponent (0);
+            modal.attachCallback (menuWindow, new ModalAnswers (answers));
+        }
+
+        // Nothing may be left for a message loop to delete after the window,
+        // nor to answer: the editor whose answer it would be is gone.
         closeWindow();
         EXPECT_EQ (OpenWindows::countBesides (nullptr), 0) << k.what;
+
+        if (k.menu)
+        {
+            EXPECT_EQ (menuWindow.getComponent(), nullptr) << k.what << ": its window outlived the editor";
+            EXPECT_EQ (*answers, std::vector<int> { 0 }) << k.what << ": not answered, or not with nothing chosen";
+        }
+
         pumpMessages (300);
 
+        EXPECT_LE (answers->size(), 1u) << k.what << ": answered twice";
         EXPECT_EQ (numOpen(), 0) << k.what;
         EXPECT_EQ (rig.processor->getPresetName(), "Preset") << k.what;
         EXPECT_EQ (rig.processor->getCurPresetPath(), "") << k.what;

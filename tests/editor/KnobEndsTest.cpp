@@ -1,6 +1,8 @@
 // Every kind of knob of the real editor, and the set-all box, by mouse: held
-// at both ends of its range however far it is dragged or wheeled, and every
-// value it can show reachable on the way, the top one included.
+// at both ends of its range however far it is dragged or wheeled, every
+// value it can show reachable on the way, the top one included, and turned
+// the way the wheel was pushed, whichever axis reports it and whichever way
+// the system's scrolling runs.
 
 #include <cmath>
 #include <functional>
@@ -54,6 +56,30 @@ const KnobKind kinds[] = {
 
 void PrintTo (const KnobKind& kind, std::ostream* out) { *out << kind.what; }
 
+// One notch, as the framework's wheel details describe the way it was pushed:
+// with natural scrolling (isReversed) the reported delta has the other sign,
+// and a sideways wheel reports a positive deltaX for a push to the left.
+// Pushed up or right, a knob turns up; the framework's own slider does so.
+struct Notch
+{
+    const char* what;
+    float deltaX, deltaY;
+    bool reversed;
+    int direction;
+};
+
+const Notch notches[] = {
+    { "pushed up", 0.0f, wheelNotch, false, 1 },
+    { "pushed down", 0.0f, -wheelNotch, false, -1 },
+    { "pushed up, natural scrolling", 0.0f, -wheelNotch, true, 1 },
+    { "pushed down, natural scrolling", 0.0f, wheelNotch, true, -1 },
+    { "pushed right", -wheelNotch, 0.0f, false, 1 },
+    { "pushed left", wheelNotch, 0.0f, false, -1 },
+    { "pushed right, natural scrolling", wheelNotch, 0.0f, true, 1 },
+    { "pushed left, natural scrolling", -wheelNotch, 0.0f, true, -1 },
+    { "pushed left and a little up", wheelNotch, wheelNotch / 4.0f, false, -1 },
+};
+
 juce::Slider* findKnob (juce::Component& root, const juce::String& key)
 {
     for (auto* child : root.getChildren())
@@ -101,8 +127,15 @@ protected:
 
     void wheel (float delta)
     {
+        juce::MouseWheelDetails details {};
+        details.deltaY = delta;
+        wheel (details);
+    }
+
+    void wheel (const juce::MouseWheelDetails& details)
+    {
         HeadlessMouse mouse (*knob);
-        mouse.wheel (centre(), delta);
+        mouse.wheel (centre(), details);
         juce::Thread::sleep (2);   // the slider ignores a second wheel event with the same time
     }
 
@@ -215,6 +248,35 @@ TEST_P (KnobEnds, WheeledFromBottomToTopItReachesTheTopAndPassesEveryStepOfAStep
     {
         for (int step = 0; step <= kind.topStep; ++step)
             EXPECT_TRUE (shown.count (step) == 1) << kind.what << ": the wheel skipped step " << step;
+    }
+}
+
+TEST_P (KnobEnds, ANotchTurnsItTheWayTheWheelWasPushedWhicheverAxisAndScrollingDirection)
+{
+    const auto& kind = GetParam();
+    const auto middle = (knob->getMinimum() + knob->getMaximum()) / 2.0;
+    const auto start = kind.wheelByWholeNumbers ? std::floor (middle) : middle;
+
+    for (const auto& notch : notches)
+    {
+        setTo (start);
+        const auto before = knob->getValue();
+
+        juce::MouseWheelDetails details {};
+        details.deltaX = notch.deltaX;
+        details.deltaY = notch.deltaY;
+        details.isReversed = notch.reversed;
+        wheel (details);
+
+        const auto moved = knob->getValue() - before;
+        if (kind.wheelByWholeNumbers)
+        {
+            EXPECT_EQ (moved, (double) notch.direction) << kind.what << ", " << notch.what;
+        }
+        else
+        {
+            EXPECT_GT (moved * notch.direction, 0.0) << kind.what << ", " << notch.what << ": moved by " << moved;
+        }
     }
 }
 

@@ -57,5 +57,10 @@ void HeadlessMouse::wheel (juce::Point<float> local, float deltaY)
 {
     juce::MouseWheelDetails details {};
     details.deltaY = deltaY;
+    wheel (local, details);
+}
+
+void HeadlessMouse::wheel (juce::Point<float> local, const juce::MouseWheelDetails& details)
+{
     target.mouseWheelMove (event (local, {}, 0, false), details);
 }

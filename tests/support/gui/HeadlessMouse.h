@@ -24,6 +24,7 @@ public:
     void release();
     void doubleClick (juce::Point<float> local);
     void wheel (juce::Point<float> local, float deltaY);
+    void wheel (juce::Point<float> local, const juce::MouseWheelDetails& details);
 
 private:
     juce::MouseEvent event (juce::Point<float> local, juce::ModifierKeys mods, int clicks, bool dragged) const;
