@@ -201,6 +201,9 @@ public:
     /** Lets it run to its end; true once it is gone. */
     bool runsToItsEnd()
     {
+        if (pid <= 0)
+            return false;
+
         ::kill (pid, SIGCONT);
 
         for (int waited = 0; waited < 5000; waited += 10)
