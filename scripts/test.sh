@@ -59,7 +59,12 @@ done
 
 # Tests labelled "onscreen" open real windows and move the pointer: they run
 # one at a time on a virtual X server of their own (without a display they
-# fail). Every other test runs without a display, as offscreen drawing must.
+# fail). Every other test runs without a display, as offscreen drawing must:
+# not with DISPLAY unset, as the framework then tries ":0.0" and talks to
+# whatever X server sits there (a desktop's, another run's), but with a
+# socket path below /dev/null, which no server can hold and which Xlib gives
+# up on at once, without a connection attempt or a name lookup.
+no_display=/dev/null/X0
 run_onscreen_tests() {
     xvfb-run -a ctest --test-dir "$1" --output-on-failure -L onscreen
 }
@@ -68,7 +73,7 @@ begin_stage "Release: build"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Release
 cmake --build build/test -j"$jobs"
 begin_stage "Release: unit and integration tests"
-env -u DISPLAY ctest --test-dir build/test --output-on-failure -j"$jobs" -LE onscreen
+env DISPLAY="$no_display" ctest --test-dir build/test --output-on-failure -j"$jobs" -LE onscreen
 begin_stage "Release: on-screen tests"
 run_onscreen_tests build/test
 
@@ -84,7 +89,7 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DVKB_SANITIZE=ON -DVKB_INTEGR
     -DVKB_EDITOR_CLOSE_TESTS=ON
 cmake --build build/asan -j"$jobs" --target "${unit_targets[@]}" editor_close_tests
 begin_stage "AddressSanitizer + UndefinedBehaviorSanitizer: unit tests"
-env -u DISPLAY ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE 'integration|onscreen'
+env DISPLAY="$no_display" ctest --test-dir build/asan --output-on-failure -j"$jobs" -LE 'integration|onscreen'
 begin_stage "AddressSanitizer + UndefinedBehaviorSanitizer: on-screen tests"
 run_onscreen_tests build/asan
 
@@ -104,7 +109,7 @@ export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DVKB_TSAN=ON -DVKB_INTEGRATION_TESTS=OFF
 cmake --build build/tsan -j"$jobs" --target "${threaded_targets[@]}"
 begin_stage "ThreadSanitizer: threading tests"
-ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R Threaded
+env DISPLAY="$no_display" ctest --test-dir build/tsan --output-on-failure -j"$jobs" -R Threaded
 
 end_stage
 echo "All tests passed."

@@ -4,6 +4,8 @@
 #include "editor/VkBrindle_PluginMenuPresetHandler.h"
 #include "editor/VkDocumentOpener.h"
 
+#include <cstdlib>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -83,38 +85,51 @@ TEST (DocumentOpener, AFolderNameIsNeverReadByAShell)
 
 namespace
 {
-/** What /proc tells about a process: its state letter and its parent, or
-    state 0 once it is gone. */
+/** What /proc tells about a process: its state letter, its parent and its
+    session, or state 0 once it is gone. */
 struct OpenedProcessInfo
 {
     char state = 0;
     int parent = 0;
+    int session = 0;
 
     static OpenedProcessInfo of (int pid)
     {
         OpenedProcessInfo info;
         const auto stat = juce::File ("/proc/" + juce::String (pid) + "/stat").loadFileAsString();
-        const auto afterName = stat.fromLastOccurrenceOf (")", false, false).trim();
+        const auto fields = juce::StringArray::fromTokens (stat.fromLastOccurrenceOf (")", false, false).trim(), " ", "");
 
-        if (afterName.isNotEmpty())
+        // state, parent, process group, session
+        if (fields.size() >= 4)
         {
-            info.state = (char) afterName[0];
-            info.parent = afterName.substring (1).trim().getIntValue();
+            info.state = (char) fields[0][0];
+            info.parent = fields[1].getIntValue();
+            info.session = fields[3].getIntValue();
         }
 
         return info;
     }
 };
 
-juce::StringArray openDescriptorsOf (int pid)
+/** The descriptors a process would hand on to any program it starts: those
+    without close-on-exec. A program's own (a shell's hold on its script)
+    carry the flag; whatever it was given arrives without it. */
+juce::StringArray descriptorsHandedOnBy (int pid)
 {
+    const juce::String process ("/proc/" + juce::String (pid));
     juce::StringArray names;
 
-    if (auto* folder = ::opendir (("/proc/" + juce::String (pid) + "/fd").toRawUTF8()))
+    if (auto* folder = ::opendir ((process + "/fd").toRawUTF8()))
     {
         while (auto* entry = ::readdir (folder))
-            if (entry->d_name[0] != '.')
-                names.add (entry->d_name);
+        {
+            const juce::String name (entry->d_name);
+            const auto info = juce::File (process + "/fdinfo/" + name).loadFileAsString();
+            const auto flags = info.fromFirstOccurrenceOf ("flags:", false, false).upToFirstOccurrenceOf ("\n", false, false);
+
+            if (! name.startsWithChar ('.') && (std::strtol (flags.trim().toRawUTF8(), nullptr, 8) & O_CLOEXEC) == 0)
+                names.add (name);
+        }
 
         ::closedir (folder);
     }
@@ -139,70 +154,102 @@ juce::StringArray zombieChildren()
 
     return zombies;
 }
+
+/** A folder opened with a script that stops itself as soon as it runs,
+    before it starts anything: looked at while stopped, it shows what the
+    opener gave it and not what a program's own start-up holds for a moment.
+    Ended by its id when the test ends. */
+class StoppedOpenedProgram
+{
+public:
+    explicit StoppedOpenedProgram (const TempFolder& files)
+    {
+        const auto folder = files / "Presets";
+        const auto record = files / "pid.txt";
+        const auto part = record.getFullPathName() + ".part";
+        const auto script = files.write ("record.sh", "#!/bin/sh\necho $$ > '" + part + "'\nmv '" + part + "' '"
+                                                          + record.getFullPathName() + "'\nkill -STOP $$\n");
+
+        if (! folder.createDirectory().wasOk() || ! script.setExecutePermission (true))
+            return;
+
+        // A descriptor of the host without close-on-exec, as libraries leave them.
+        const int hostDescriptor = ::open (script.getFullPathName().toRawUTF8(), O_RDONLY);
+        opened = hostDescriptor >= 3 && VkDocumentOpener (script.getFullPathName()).openFolder (folder.getFullPathName());
+        ::close (hostDescriptor);
+
+        for (int waited = 0; opened && ! record.existsAsFile() && waited < 5000; waited += 10)
+            juce::Thread::sleep (10);
+
+        pid = record.loadFileAsString().getIntValue();
+
+        for (int waited = 0; pid > 0 && OpenedProcessInfo::of (pid).state != 'T' && waited < 5000; waited += 5)
+            juce::Thread::sleep (5);
+    }
+
+    ~StoppedOpenedProgram()
+    {
+        if (pid > 0)
+            ::kill (pid, SIGKILL);
+    }
+
+    StoppedOpenedProgram (const StoppedOpenedProgram&) = delete;
+    StoppedOpenedProgram& operator= (const StoppedOpenedProgram&) = delete;
+
+    bool isStopped() const { return pid > 0 && OpenedProcessInfo::of (pid).state == 'T'; }
+
+    /** Lets it run to its end; true once it is gone. */
+    bool runsToItsEnd()
+    {
+        if (pid <= 0)
+            return false;
+
+        ::kill (pid, SIGCONT);
+
+        for (int waited = 0; waited < 5000; waited += 10)
+        {
+            const auto state = OpenedProcessInfo::of (pid).state;
+
+            if (state == 0 || state == 'Z')
+            {
+                pid = 0;
+                return true;
+            }
+
+            juce::Thread::sleep (10);
+        }
+
+        return false;
+    }
+
+    bool opened = false;
+    int pid = 0;
+};
 } // namespace
 
 TEST (DocumentOpener, TheOpenedProgramGetsNoDescriptorButTheStandardThreeAndLeavesNoZombie)
 {
     TempFolder files;
-    const auto folder = files / "Presets";
-    ASSERT_TRUE (folder.createDirectory().wasOk());
-    const auto record = files / "pid.txt";
+    StoppedOpenedProgram program (files);
+    ASSERT_TRUE (program.opened);
+    ASSERT_TRUE (program.isStopped()) << "pid " << program.pid;
 
-    // The script hands its process over to sleep, which holds exactly the
-    // descriptors the opener passed on (the shell's own are close-on-exec).
-    const auto script = files.write ("record.sh", "#!/bin/sh\necho $$ > '" + record.getFullPathName() + ".part'\nmv '"
-                                                      + record.getFullPathName() + ".part' '" + record.getFullPathName()
-                                                      + "'\nexec sleep 30\n");
-    ASSERT_TRUE (script.setExecutePermission (true));
+    EXPECT_EQ (descriptorsHandedOnBy (program.pid).joinIntoString (" "), "0 1 2");
+    EXPECT_NE (OpenedProcessInfo::of (program.pid).parent, (int) ::getpid());
 
-    // A descriptor of the host without close-on-exec, as libraries leave them.
-    const int hostDescriptor = ::open (script.getFullPathName().toRawUTF8(), O_RDONLY);
-    ASSERT_GE (hostDescriptor, 3);
-
-    VkDocumentOpener opener (script.getFullPathName());
-    ASSERT_TRUE (opener.openFolder (folder.getFullPathName()));
-    ::close (hostDescriptor);
-
-    for (int waited = 0; ! record.existsAsFile() && waited < 5000; waited += 10)
-        juce::Thread::sleep (10);
-
-    const int pid = record.loadFileAsString().getIntValue();
-    ASSERT_GT (pid, 0);
-
-    // Ended by its id once looked at, or when the test stops early.
-    struct EndsOpenedProgram
-    {
-        ~EndsOpenedProgram() { end(); }
-
-        void end()
-        {
-            if (pid > 0)
-                ::kill (pid, SIGTERM);
-
-            pid = 0;
-        }
-
-        int pid;
-    } openedProgram { pid };
-
-    const auto comm = juce::File ("/proc/" + juce::String (pid) + "/comm");
-    for (int waited = 0; comm.loadFileAsString().trim() != "sleep" && waited < 5000; waited += 5)
-        juce::Thread::sleep (5);
-
-    ASSERT_EQ (comm.loadFileAsString().trim(), "sleep");
-    EXPECT_EQ (openDescriptorsOf (pid).joinIntoString (" "), "0 1 2");
-    EXPECT_NE (OpenedProcessInfo::of (pid).parent, (int) ::getpid());
-    openedProgram.end();
-
-    for (int waited = 0; waited < 5000; waited += 10)
-    {
-        const auto state = OpenedProcessInfo::of (pid).state;
-
-        if (state == 0 || state == 'Z')
-            break;
-
-        juce::Thread::sleep (10);
-    }
-
+    EXPECT_TRUE (program.runsToItsEnd());
     EXPECT_TRUE (zombieChildren().isEmpty()) << zombieChildren().joinIntoString (" ");
+}
+
+TEST (DocumentOpener, TheOpenedProgramLeadsASessionOfItsOwn)
+{
+    TempFolder files;
+    StoppedOpenedProgram program (files);
+    ASSERT_TRUE (program.isStopped()) << "pid " << program.pid;
+
+    // Out of the host's session, the host's terminal and its signals to its
+    // process group do not reach it.
+    const auto session = OpenedProcessInfo::of (program.pid).session;
+    EXPECT_EQ (session, program.pid);
+    EXPECT_NE (session, (int) ::getsid (0));
 }

@@ -165,32 +165,21 @@ bool hasSanitizerReport (const std::string& err)
 
 /** An X server of the test's own (Xvfb, at the screen size the positions
     above assume), so that runs can go side by side without sharing a
-    pointer. Empty when none could be started. */
+    pointer. It is looked for from display 200 up: a desktop takes :0 and the
+    numbers just above it, xvfb-run -a starts at 99, and a program that finds
+    no DISPLAY tries :0, so none of them meets it. Xvfb refuses a number
+    another server holds; the next one is tried then. Empty when none could
+    be started. */
 class PrivateDisplay
 {
 public:
     PrivateDisplay()
     {
-        // The shell prints its own pid, which becomes the server's, then the
-        // server prints the display number it found free.
-        server = ::popen ("sh -c 'echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp "
-                          "2>/dev/null'",
-                          "r");
-        if (server == nullptr)
-            return;
-
-        int display = -1;
-        if (std::fscanf (server, "%d %d", &pid, &display) == 2 && display >= 0)
-            name = ":" + std::to_string (display);
+        for (int display = firstDisplay; name.empty() && display < firstDisplay + displaysTried; ++display)
+            start (display);
     }
 
-    ~PrivateDisplay()
-    {
-        if (pid > 0)
-            ::kill (pid, SIGTERM);
-        if (server != nullptr)
-            ::pclose (server);
-    }
+    ~PrivateDisplay() { stop(); }
 
     PrivateDisplay (const PrivateDisplay&) = delete;
     PrivateDisplay& operator= (const PrivateDisplay&) = delete;
@@ -198,6 +187,39 @@ public:
     const std::string& displayName() const { return name; }
 
 private:
+    static constexpr int firstDisplay = 200;
+    static constexpr int displaysTried = 100;
+
+    void start (int display)
+    {
+        // The shell prints its own pid, which becomes the server's, then the
+        // server prints its display number once it is ready, or ends without
+        // a word when the number is taken.
+        const auto command = "sh -c 'echo $$; exec Xvfb :" + std::to_string (display)
+                             + " -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null'";
+        server = ::popen (command.c_str(), "r");
+        if (server == nullptr)
+            return;
+
+        int ready = -1;
+        if (std::fscanf (server, "%d %d", &pid, &ready) == 2 && ready == display)
+            name = ":" + std::to_string (display);
+        else
+            stop();
+    }
+
+    // Until pclose has waited for it, the server's pid is still ours to signal.
+    void stop()
+    {
+        if (pid > 0)
+            ::kill (pid, SIGTERM);
+        if (server != nullptr)
+            ::pclose (server);
+
+        server = nullptr;
+        pid = -1;
+    }
+
     std::FILE* server = nullptr;
     int pid = -1;
     std::string name;

@@ -63,6 +63,12 @@ HostRun runProgram (const std::string& program, const std::vector<std::string>& 
 
     std::string command = "env HOME=" + shellQuote (home.path());
 
+    // Without DISPLAY the framework in the plug-in would try ":0.0" and use
+    // whatever X server sits there; a socket path below /dev/null can name
+    // no server. A DISPLAY among the entries still takes its place.
+    if (const char* display = std::getenv ("DISPLAY"); display == nullptr || *display == 0)
+        command += " DISPLAY=/dev/null/X0";
+
     for (const auto& entry : environment)
         command += " " + shellQuote (entry);
 

@@ -60,9 +60,9 @@ private:
     std::string dirPath;
 };
 
-/** Runs a program with the arguments on a temporary HOME of its own; extra
-    environment entries are NAME=VALUE (a HOME among them takes the place of
-    the temporary one). */
+/** Runs a program with the arguments on a temporary HOME of its own, and
+    without a display when DISPLAY is unset; extra environment entries are
+    NAME=VALUE (a HOME or DISPLAY among them takes the place of those). */
 HostRun runProgram (const std::string& program, const std::vector<std::string>& args,
                     const std::vector<std::string>& environment = {});
 

@@ -8,9 +8,16 @@
 // before anything resolves a per-user path, so no test ever reads or writes
 // the real user's settings, MIDI-learn table or presets. The message manager
 // exists for the whole run, as it does inside a host.
+//
+// Without DISPLAY the framework would try ":0.0" and use whatever X server
+// sits there; a socket path below /dev/null can name no server, so the tests
+// run without a display, as scripts/test.sh runs them.
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
+
+    if (const char* display = std::getenv ("DISPLAY"); display == nullptr || *display == 0)
+        setenv ("DISPLAY", "/dev/null/X0", 1);
 
     const auto home = juce::File::createTempFile ("vkb-test-home");
     home.createDirectory();

@@ -17,7 +17,7 @@ void OnScreenFixture::SetUp()
     errorTrap = std::make_unique<XErrorTrap>();
 
     ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr)
-        << "no X display could be opened at DISPLAY=" << display;
+        << "no X display could be opened at DISPLAY=" << display << ": run this test under xvfb-run -a";
 }
 
 void OnScreenFixture::TearDown()
