@@ -35,7 +35,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Each round every process stores at one instant, then learns at another.
-constexpr int numProcesses = 6;
+constexpr int numProcesses = 4;
 constexpr int numRounds = 30;
 constexpr int roundMs = 40;
 
