@@ -68,7 +68,9 @@ public:
     /** Keeps the bytes of a file that is about to be replaced because it
         could not be read, as "<its name>.damaged" beside it (one copy,
         replaced each time), so nothing the user had is lost with it. A
-        missing file, or one that is not a regular file, keeps nothing. */
+        missing file, or one that is not a regular file, keeps nothing. A
+        link is read through, but the copy is made beside the link, where
+        the user looks for it, in place of a file or link there. */
     static void keepDamagedCopy (const juce::File& file);
 
     /** Reads an attribute's text as a C integer: leading white space, an
