@@ -1,5 +1,6 @@
 #include "parameters/VkMidiLearnHandler.h"
 
+#include "storage/VkUserFileLock.h"
 #include "storage/VkUserFiles.h"
 
 #include <algorithm>
@@ -50,7 +51,12 @@ void VkMidiLearnHandler::loadMidiTable()
 
     if (! file.exists())
     {
-        VkUserFiles::writeDocument (juce::XmlElement (midiTableTag), file);
+        // Another instance may be making it at the same moment, or have
+        // learned into it already: looked at again under the lock.
+        const VkUserFileLock lock (file);
+
+        if (! file.exists())
+            VkUserFiles::writeDocument (juce::XmlElement (midiTableTag), file);
 
         if (! file.existsAsFile())
             return;
@@ -79,12 +85,14 @@ void VkMidiLearnHandler::bindIdsFrom (const juce::XmlElement& root)
 void VkMidiLearnHandler::saveMidiTable()
 {
     const auto file = VkUserFiles::getMidiTableFile();
+    const VkUserFileLock lock (file);
     writeWholeMidiTable (ccTable, file, VkUserFiles::readUserDocument (file).outcome);
 }
 
 void VkMidiLearnHandler::storeControllerEntry (const juce::String& paramId, int controller, bool bound)
 {
     const auto file = VkUserFiles::getMidiTableFile();
+    const VkUserFileLock lock (file);
     auto document = VkUserFiles::readUserDocument (file);
 
     if (document.outcome == VkUserFiles::ReadOutcome::notRegularFile)

@@ -37,7 +37,8 @@ public:
         file is replaced with. A file there that does not parse is first kept
         as "VK-Brindle.miditable.damaged"; a path that is no regular file is
         left alone. Learning and unlearning change the file one controller at
-        a time instead, as the file is shared by all instances. */
+        a time instead, as the file is shared by all instances. Every write
+        of the file holds its lock (VkUserFileLock) from the reading on. */
     void saveMidiTable();
 
     /** Audio thread. Takes an armed learn for this controller number (one

@@ -1,6 +1,9 @@
 #include "processor/VkPluginStateHandler.h"
 
+#include "storage/VkUserFileLock.h"
 #include "storage/VkUserFiles.h"
+
+#include <optional>
 
 namespace
 {
@@ -85,6 +88,17 @@ void VkPluginStateHandler::loadSettings()
     file.getParentDirectory().createDirectory();
 
     auto document = VkUserFiles::readUserDocument (file);
+    std::optional<VkUserFileLock> lock;
+
+    // Reading alone takes no lock. A load that has to write takes it and
+    // reads again, as another instance may have written the file meanwhile.
+    if (document.outcome == VkUserFiles::ReadOutcome::missing
+        || document.outcome == VkUserFiles::ReadOutcome::damaged
+        || (document.outcome == VkUserFiles::ReadOutcome::read && replaceUnusableValues (*document.root)))
+    {
+        lock.emplace (file);
+        document = VkUserFiles::readUserDocument (file);
+    }
 
     if (document.outcome == VkUserFiles::ReadOutcome::notRegularFile)
     {
@@ -102,9 +116,29 @@ void VkPluginStateHandler::loadSettings()
     }
 
     auto& root = document.root;
-    bool replacedAny = false;
+
+    // One write-back carries every replacement, made to the document just
+    // read. The size read is the size in the file: nothing more is written,
+    // so a reading never stamps this instance's values over another's.
+    if (replaceUnusableValues (*root))
+        VkUserFiles::writeDocument (*root, file);
 
     presetLocation = root->getStringAttribute (presetLocationAttr);
+    windowWidth = intAttribute (*root, windowWidthAttr, 0);
+    windowHeight = intAttribute (*root, windowHeightAttr, 0);
+    skinColour = intAttribute (*root, skinColourAttr, 0);
+    baseMidiNote = intAttribute (*root, baseMidiNoteAttr, 36);
+    transposerNote = intAttribute (*root, transposerNoteAttr, 0);
+
+    for (int k = 0; k < numRetriggerNotes; ++k)
+        retriggerNotes[(size_t) k] = intAttribute (*root, retriggerNoteAttrs[k], 0);
+
+    windowSizeInFile = true;
+}
+
+bool VkPluginStateHandler::replaceUnusableValues (juce::XmlElement& root) const
+{
+    bool replacedAny = false;
 
     // A width or height that is missing, not positive or beyond the largest
     // editor size would give an unusable window: both go back to the default.
@@ -112,61 +146,43 @@ void VkPluginStateHandler::loadSettings()
     // a missing or zero height (a window 0 pixels high) and any size however
     // large; here only sizes up to five times the design size, the editor's
     // largest, pass.
-    auto width = intAttribute (*root, windowWidthAttr, 0);
-    auto height = intAttribute (*root, windowHeightAttr, 0);
+    const auto width = intAttribute (root, windowWidthAttr, 0);
+    const auto height = intAttribute (root, windowHeightAttr, 0);
 
     if (width <= 0 || height <= 0 || width > maxWindowWidth || height > maxWindowHeight)
     {
-        width = defaultWindowWidth;
-        height = defaultWindowHeight;
-        root->setAttribute (windowWidthAttr, width);
-        root->setAttribute (windowHeightAttr, height);
+        root.setAttribute (windowWidthAttr, defaultWindowWidth);
+        root.setAttribute (windowHeightAttr, defaultWindowHeight);
         replacedAny = true;
     }
 
-    skinColour = intAttribute (*root, skinColourAttr, 0);
-    baseMidiNote = intAttribute (*root, baseMidiNoteAttr, 36);
-
-    auto transposer = intAttribute (*root, transposerNoteAttr, 0);
+    const auto transposer = intAttribute (root, transposerNoteAttr, 0);
 
     if (transposer < 0 || transposer > 127)
     {
-        transposer = defaultTransposerNote;
-        root->setAttribute (transposerNoteAttr, transposer);
+        root.setAttribute (transposerNoteAttr, defaultTransposerNote);
         replacedAny = true;
     }
 
-    transposerNote = transposer;
-
-    for (int k = 0; k < numRetriggerNotes; ++k)
+    for (const auto& attr : retriggerNoteAttrs)
     {
-        auto note = intAttribute (*root, retriggerNoteAttrs[k], 0);
+        const auto note = intAttribute (root, attr, 0);
 
         if (note < noRetriggerNote || note > 127)
         {
-            note = noRetriggerNote;
-            root->setAttribute (retriggerNoteAttrs[k], note);
+            root.setAttribute (attr, noRetriggerNote);
             replacedAny = true;
         }
-
-        retriggerNotes[(size_t) k] = note;
     }
 
-    // One write-back carries every replacement, made to the document just
-    // read. The size read is the size in the file: nothing more is written,
-    // so a reading never stamps this instance's values over another's.
-    if (replacedAny)
-        VkUserFiles::writeDocument (*root, file);
-
-    windowWidth = width;
-    windowHeight = height;
-    windowSizeInFile = true;
+    return replacedAny;
 }
 
 bool VkPluginStateHandler::storeIntAttributes (std::initializer_list<std::pair<juce::Identifier, int>> values,
                                                NewDocumentKind kind)
 {
     const auto file = VkUserFiles::getSettingsFile();
+    const VkUserFileLock lock (file);
     auto document = VkUserFiles::readUserDocument (file);
 
     switch (document.outcome)
@@ -176,17 +192,8 @@ bool VkPluginStateHandler::storeIntAttributes (std::initializer_list<std::pair<j
 
         case VkUserFiles::ReadOutcome::missing:
         case VkUserFiles::ReadOutcome::damaged:
-        {
-            writeNewDocument (kind);
-
-            // The new document holds the current values, except a new
-            // window-size document, which holds the default size.
-            bool held = true;
-            if (kind == NewDocumentKind::saveWindowSize)
-                for (const auto& [name, value] : values)
-                    held = held && value == (name == windowWidthAttr ? defaultWindowWidth : defaultWindowHeight);
-            return held;
-        }
+            // The new document holds this instance's values, the stored ones among them.
+            return writeNewDocument (kind);
 
         case VkUserFiles::ReadOutcome::read:
             break;
@@ -256,13 +263,15 @@ void VkPluginStateHandler::storeRetriggerNote (int slot, int note)
 void VkPluginStateHandler::savePresetLocation (const juce::String& folder)
 {
     const auto file = VkUserFiles::getSettingsFile();
+    const VkUserFileLock lock (file);
     auto document = VkUserFiles::readUserDocument (file);
 
     switch (document.outcome)
     {
         case VkUserFiles::ReadOutcome::missing:
         case VkUserFiles::ReadOutcome::damaged:
-            writeNewDocument (NewDocumentKind::savePresetLocation, folder);
+            presetLocation = folder;
+            writeNewDocument (NewDocumentKind::savePresetLocation);
             return;
 
         case VkUserFiles::ReadOutcome::notRegularFile:
@@ -281,47 +290,50 @@ void VkPluginStateHandler::savePresetLocation (const juce::String& folder)
     presetLocation = folder;
 }
 
-void VkPluginStateHandler::writeNewDocument (NewDocumentKind kind, const juce::String& presetFolder)
+bool VkPluginStateHandler::writeNewDocument (NewDocumentKind kind)
 {
-    const auto folder = presetFolder.isNotEmpty() ? presetFolder
-                                                  : VkUserFiles::getDefaultPresetFolder().getFullPathName();
+    // This instance's values: at the first start its construction values,
+    // later whatever it holds now. Only a preset folder it never had is the
+    // default one.
+    auto folder = presetLocation.toString();
+
+    if (folder.isEmpty())
+        folder = VkUserFiles::getDefaultPresetFolder().getFullPathName();
 
     juce::XmlElement root (settingsTag);
     root.setAttribute (presetLocationAttr, folder);
-    root.setAttribute (windowWidthAttr, defaultWindowWidth);
-    root.setAttribute (windowHeightAttr, defaultWindowHeight);
+    root.setAttribute (windowWidthAttr, windowWidth);
+    root.setAttribute (windowHeightAttr, windowHeight);
 
-    if (kind != NewDocumentKind::savePresetLocation)
-        root.setAttribute (transposerNoteAttr, transposerNote.load());
+    const auto setRetriggerNotes = [this, &root]
+    {
+        for (int k = 0; k < numRetriggerNotes; ++k)
+            root.setAttribute (retriggerNoteAttrs[k], retriggerNotes[(size_t) k].load());
+    };
 
+    // Each kind keeps the attribute order its writer has always had.
     switch (kind)
     {
-        case NewDocumentKind::savePresetLocation:
-            root.setAttribute (skinColourAttr, skinColour);
-            root.setAttribute (baseMidiNoteAttr, baseMidiNote.load());
-            root.setAttribute (transposerNoteAttr, transposerNote.load());
-            for (int k = 0; k < numRetriggerNotes; ++k)
-                root.setAttribute (retriggerNoteAttrs[k], retriggerNotes[(size_t) k].load());
-            break;
-
         case NewDocumentKind::loadSettings:
+        case NewDocumentKind::saveWindowSize:   // the first start's order, now with the skin too
+            root.setAttribute (transposerNoteAttr, transposerNote.load());
             root.setAttribute (skinColourAttr, skinColour);
-            for (const auto& attr : retriggerNoteAttrs)
-                root.setAttribute (attr, noRetriggerNote);
-            root.setAttribute (baseMidiNoteAttr, baseMidiNote.load());
-            break;
-
-        case NewDocumentKind::saveWindowSize:
-            for (const auto& attr : retriggerNoteAttrs)
-                root.setAttribute (attr, noRetriggerNote);
+            setRetriggerNotes();
             root.setAttribute (baseMidiNoteAttr, baseMidiNote.load());
             break;
 
         case NewDocumentKind::saveMidiSettings:
+            root.setAttribute (transposerNoteAttr, transposerNote.load());
             root.setAttribute (skinColourAttr, skinColour);
             root.setAttribute (baseMidiNoteAttr, baseMidiNote.load());
-            for (int k = 0; k < numRetriggerNotes; ++k)
-                root.setAttribute (retriggerNoteAttrs[k], retriggerNotes[(size_t) k].load());
+            setRetriggerNotes();
+            break;
+
+        case NewDocumentKind::savePresetLocation:
+            root.setAttribute (skinColourAttr, skinColour);
+            root.setAttribute (baseMidiNoteAttr, baseMidiNote.load());
+            root.setAttribute (transposerNoteAttr, transposerNote.load());
+            setRetriggerNotes();
             break;
     }
 
@@ -330,6 +342,6 @@ void VkPluginStateHandler::writeNewDocument (NewDocumentKind kind, const juce::S
     // its root is called, so no preset folder, skin or note is ever lost.
     const auto file = VkUserFiles::getSettingsFile();
     VkUserFiles::keepDamagedCopy (file);
-    VkUserFiles::writeDocument (root, file);
     presetLocation = folder;
+    return VkUserFiles::writeDocument (root, file);
 }

@@ -49,24 +49,26 @@ public:
         defaults and written back; nothing else is written. Skin and base note
         are taken as they are (their users limit them). A path that is no
         regular file (a named pipe, a folder) is not opened: the members keep
-        their defaults and the path is left as it is. */
+        their defaults and the path is left as it is. A reading takes no
+        lock; a load that writes takes the file's lock and reads again. */
     void loadSettings();
 
     // Every store below works on the file as it is on disk at that moment,
-    // shared by all instances of the plug-in: it changes only its own
-    // attributes, leaves every other one as another instance may have
-    // written it, and writes nothing when the file already holds the value.
-    // A missing or damaged file is replaced by a new document; a path that
-    // is no regular file is left alone.
+    // shared by all instances of the plug-in, in this process or another:
+    // it holds the file's lock (VkUserFileLock) from the reading to the
+    // replacement, changes only its own attributes, leaves every other one
+    // as another instance may have written it, and writes nothing when the
+    // file already holds the value. A missing or damaged file is replaced by
+    // a new document holding this instance's values; a path that is no
+    // regular file is left alone.
 
-    /** Writes windowWidth and windowHeight into the settings file. A missing
-        file first gets a new document with the default size. */
+    /** Writes windowWidth and windowHeight into the settings file. */
     void saveWindowSize();
 
     /** The editor's regular check of its size: stores a size that differs
         from the one this instance holds, or one the file does not hold yet
-        (after a missing file was replaced). Otherwise it only looks whether
-        the file is still there. */
+        (the last write failed). Otherwise it only looks whether the file is
+        still there, and makes it anew when it is gone. */
     void storeWindowSize (int width, int height);
 
     /** Each makes the value this instance's and writes it into the file. */
@@ -76,8 +78,7 @@ public:
     void storeRetriggerNote (int slot, int note);
 
     /** Writes a newly chosen preset folder into the settings file and makes
-        it the preset folder. A missing or damaged file is replaced by a new
-        document that holds the chosen folder and the current settings. */
+        it the preset folder. */
     void savePresetLocation (const juce::String& folder);
 
     /** The current preset's name: what getProgramName answers and the state
@@ -125,10 +126,17 @@ public:
 private:
     enum class NewDocumentKind { loadSettings, saveWindowSize, saveMidiSettings, savePresetLocation };
 
-    /** Writes a new document in the attribute order of the operation that
-        found the file missing, then points presetLocation at its folder: the
-        default one, or the one being saved. */
-    void writeNewDocument (NewDocumentKind kind, const juce::String& presetFolder = {});
+    /** Writes a new document holding this instance's values (the default
+        preset folder when it has none) in the attribute order of the
+        operation that found the file missing or damaged, and points
+        presetLocation at its folder. Called with the file's lock held.
+        True when the file was written. */
+    bool writeNewDocument (NewDocumentKind kind);
+
+    /** Puts the defaults in place of a window size, transposer note or
+        re-trigger note that loadSettings must not take; true when it
+        replaced any. */
+    bool replaceUnusableValues (juce::XmlElement& root) const;
 
     /** Sets integer attributes in the file as it is now, writing only when one
         differs; a missing or damaged file gets a new document of the kind.

@@ -3,6 +3,7 @@
 #include "storage/XmlTextReader.h"
 
 #include <climits>
+#include <string>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -62,6 +63,97 @@ namespace
 
         data.setSize (filled, false);
         return true;
+    }
+
+    /** The file a path finally names: links followed one at a time (a
+        relative target read from its link's folder), so that a dangling link
+        names the file it would lead to. Empty for a loop of links. */
+    std::string finalTarget (std::string path)
+    {
+        for (int links = 0; links < 40; ++links)
+        {
+            struct stat info {};
+
+            if (::lstat (path.c_str(), &info) != 0 || ! S_ISLNK (info.st_mode))
+                return path;
+
+            char target[PATH_MAX];
+            const auto length = ::readlink (path.c_str(), target, sizeof (target));
+
+            if (length <= 0 || (size_t) length >= sizeof (target))
+                return {};
+
+            if (target[0] == '/')
+                path.assign (target, (size_t) length);
+            else
+                path = path.substr (0, path.rfind ('/') + 1) + std::string (target, (size_t) length);
+        }
+
+        return {};
+    }
+
+    bool writeAll (int fd, const char* data, size_t size)
+    {
+        while (size > 0)
+        {
+            const auto n = ::write (fd, data, size);
+
+            if (n < 0 && errno == EINTR)
+                continue;
+
+            if (n <= 0)
+                return false;
+
+            data += n;
+            size -= (size_t) n;
+        }
+
+        return true;
+    }
+
+    /** Puts the bytes in place of the file at `target` (no link), whole or
+        not at all: written to a temporary file beside it, which takes the
+        old file's permission bits and is renamed over it. The old file is
+        replaced, not rewritten, so another hard link to it keeps what it
+        held. Anything there that is no regular file is left alone. */
+    bool replaceFile (const std::string& target, const char* data, size_t size)
+    {
+        struct stat old {};
+        const bool replacing = ::lstat (target.c_str(), &old) == 0;
+
+        if (replacing && ! S_ISREG (old.st_mode))
+            return false;
+
+        const auto slash = target.rfind ('/');
+        const auto tempStem = target.substr (0, slash + 1) + "." + target.substr (slash + 1) + ".";
+        std::string temp;
+        int fd = -1;
+        juce::Random random;
+
+        for (int attempt = 0; attempt < 20 && fd < 0; ++attempt)
+        {
+            temp = tempStem + juce::String::toHexString (random.nextInt64()).toStdString() + ".tmp";
+
+            // A new file gets what the framework's writer gave one: 0644 less the umask.
+            fd = ::open (temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+
+            if (fd < 0 && errno != EEXIST)
+                return false;
+        }
+
+        if (fd < 0)
+            return false;
+
+        bool written = (! replacing || ::fchmod (fd, old.st_mode & 0777) == 0)
+                       && writeAll (fd, data, size)
+                       && ::fsync (fd) == 0;
+        written = ::close (fd) == 0 && written;
+
+        if (written && ::rename (temp.c_str(), target.c_str()) == 0)
+            return true;
+
+        ::unlink (temp.c_str());
+        return false;
     }
 }
 
@@ -143,7 +235,14 @@ bool VkUserFiles::writeDocument (const juce::XmlElement& root, const juce::File&
     if (! file.getParentDirectory().createDirectory().wasOk())
         return false;
 
-    return root.writeTo (file, juce::XmlElement::TextFormat());
+    juce::MemoryOutputStream text;
+    root.writeTo (text, juce::XmlElement::TextFormat());
+
+    // The new file goes where the path's links lead, so a link stays a link
+    // and the file it names is the one that changes.
+    const auto target = finalTarget (file.getFullPathName().toStdString());
+
+    return ! target.empty() && replaceFile (target, static_cast<const char*> (text.getData()), text.getDataSize());
 }
 
 void VkUserFiles::keepDamagedCopy (const juce::File& file)

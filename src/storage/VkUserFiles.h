@@ -57,13 +57,20 @@ public:
     /** Creates the file's folder if needed, then writes the element as UTF-8
         with the XML declaration and no DTD through a temporary file that
         replaces the old one, so a failed write never leaves a truncated file.
-        Returns false when the file could not be written. */
+        The path's links are followed: the temporary file is written beside
+        the file they lead to (a dangling link: where it points), takes that
+        file's permission bits and replaces it, and the link stays. Another
+        hard link to the old file keeps the old content. Returns false when
+        the file could not be written, and for anything there that is no
+        regular file. */
     static bool writeDocument (const juce::XmlElement& root, const juce::File& file);
 
     /** Keeps the bytes of a file that is about to be replaced because it
         could not be read, as "<its name>.damaged" beside it (one copy,
         replaced each time), so nothing the user had is lost with it. A
-        missing file, or one that is not a regular file, keeps nothing. */
+        missing file, or one that is not a regular file, keeps nothing. A
+        link is read through, but the copy is made beside the link, where
+        the user looks for it, in place of a file or link there. */
     static void keepDamagedCopy (const juce::File& file);
 
     /** Reads an attribute's text as a C integer: leading white space, an

@@ -105,4 +105,33 @@ TEST (SharedSettingsFile, AnEditorOpenAndIdleForThreeSecondsWritesNothing)
 
     EXPECT_EQ (FileStamp::of (file), before);
 }
+// The settings file goes while the window is open (the user or another
+// program removed it): the window's next check of its size makes it anew
+// with what this instance holds, and the instance keeps its preset folder.
+TEST (SharedSettingsFile, ASettingsFileDeletedWhileTheEditorIsOpenIsMadeAnewWithThisInstancesValues)
+{
+    const auto presets = juce::File ("~").getChildFile ("My Presets").getFullPathName();
+    EditorWindowRig rig ("presetLocation=\"" + presets + "\" skincolor=\"2\" basemidinote=\"48\" "
+                         "midisettings_transpassignednote=\"72\" midisettings_retriggernote1=\"40\" "
+                         "midisettings_retriggernote2=\"-1\" midisettings_retriggernote3=\"5\" "
+                         "window_width=\"1000\" window_height=\"607\"");
+    const auto file = VkUserFiles::getSettingsFile();
+
+    rig.open();
+    ASSERT_TRUE (file.deleteFile());
+    ASSERT_TRUE (MessagePump::until ([&] { return file.existsAsFile(); }, 1000));
+
+    const struct { const char* attribute; juce::String value; } expected[] = {
+        { "presetLocation", presets }, { "skincolor", "2" }, { "basemidinote", "48" },
+        { "midisettings_transpassignednote", "72" }, { "midisettings_retriggernote1", "40" },
+        { "midisettings_retriggernote2", "-1" }, { "midisettings_retriggernote3", "5" },
+        { "window_width", "1000" }, { "window_height", "607" },
+    };
+
+    for (const auto& e : expected)
+        EXPECT_EQ (EditorWindowRig::setting (e.attribute), e.value) << e.attribute;
+
+    EXPECT_EQ (rig.processor->presetLocation.toString(), presets);
+    rig.close();
+}
 } // namespace shared_settings_file

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -112,6 +113,13 @@ TEST_F (SharedUserFiles, TwoProcessorsLearningDifferentControllersKeepBothInTheF
     learn (a, "brindle_swing_amount", 3);
     EXPECT_EQ (midiTableAttributes(), (Attrs { { "brindle_swing_amount", "3" } }));
 
+    // B moves controller 3 to another control; A, which has not heard of
+    // it, unlearns its control on 3: B's entry stays.
+    learn (b, "brindle_lfo1_rate", 3);
+    a.unlearn ("brindle_swing_amount");
+    EXPECT_EQ (midiTableAttributes(), (Attrs { { "brindle_lfo1_rate", "3" } }));
+    learn (b, "brindle_swing_amount", 3);
+
     VkbrindleAudioProcessor next;
     EXPECT_EQ (next.getLearnedController ("brindle_swing_amount"), 3);
     EXPECT_EQ (next.getLearnedController ("brindle_lfo2_depth"), -1);
@@ -173,5 +181,140 @@ TEST_F (SharedUserFiles, APipeAtAPerUserPathNeitherBlocksNorIsReplaced)
         EXPECT_TRUE (isPipe (pipe));
         EXPECT_FALSE (pipe.getSiblingFile (pipe.getFileName() + ".damaged").exists());
     }
+}
+/** How a per-user path leads to the file that holds its content, kept
+    elsewhere (as dotfile managers keep theirs). */
+enum class Form { link, relativeLinks, danglingLink, linkToADamagedFile, hardLink };
+
+struct PerUserFile
+{
+    juce::File path;
+    std::string content;   // what the file elsewhere holds first
+    std::function<void (VkbrindleAudioProcessor&)> store;
+    const char* storedAttribute;
+    const char* storedValue;
+    const char* keptAttribute;   // in the content, and not stored: stays
+    const char* keptValue;
+};
+
+std::string bytesOf (const juce::File& file)
+{
+    juce::MemoryBlock data;
+    file.loadFileAsData (data);
+    return data.toString().toStdString();
+}
+
+juce::String linkText (const juce::File& file)
+{
+    char target[4096];
+    const auto n = ::readlink (file.getFullPathName().toRawUTF8(), target, sizeof (target));
+    return n > 0 ? juce::String (target, (size_t) n) : juce::String();
+}
+
+int modeOf (const juce::File& file)
+{
+    struct stat info {};
+    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 0777) : -1;
+}
+
+// A store changes the file the path's links lead to: the links stay, the
+// file keeps its permissions and what the store did not change. A hard link
+// to the file is another name for the old file, which is replaced, not
+// rewritten: it keeps the old content.
+TEST_F (SharedUserFiles, AStoreThroughALinkChangesTheFileItLeadsToAndTheLinkStays)
+{
+    const PerUserFile files[] = {
+        { VkUserFiles::getSettingsFile(), "<VKBRINDLE skincolor=\"1\" window_width=\"900\" window_height=\"547\"/>",
+          [] (VkbrindleAudioProcessor& p) { p.storeSkinColour (3); }, "skincolor", "3", "window_width", "900" },
+        { VkUserFiles::getMidiTableFile(), "<VKBRINDLE_MIDITABLE brindle_lfo2_depth=\"9\"/>",
+          [] (VkbrindleAudioProcessor& p) { learn (p, "brindle_lfo1_depth", 20); }, "brindle_lfo1_depth", "20",
+          "brindle_lfo2_depth", "9" },
+    };
+
+    const struct { Form form; const char* name; } forms[] = {
+        { Form::link, "link" },
+        { Form::relativeLinks, "two relative links" },
+        { Form::danglingLink, "dangling link" },
+        { Form::linkToADamagedFile, "link to a damaged file" },
+        { Form::hardLink, "hard link" },
+    };
+
+    const auto elsewhere = juce::File ("~").getChildFile ("dotfiles");
+    const auto kept = elsewhere.getChildFile ("kept");
+    const std::string damaged = "<VKBRINDLE skinco";
+
+    for (const auto& f : files)
+    {
+        for (const auto& [form, formName] : forms)
+        {
+            SCOPED_TRACE (f.path.getFileName() + ", " + formName);
+            VkUserFiles::getMakerFolder().deleteRecursively();
+            elsewhere.deleteRecursively();
+            ASSERT_TRUE (VkUserFiles::getMakerFolder().createDirectory().wasOk());
+            ASSERT_TRUE (elsewhere.createDirectory().wasOk());
+
+            const auto first = form == Form::linkToADamagedFile ? damaged : f.content;
+
+            if (form != Form::danglingLink)
+            {
+                ASSERT_TRUE (kept.replaceWithData (first.data(), first.size()));
+                ASSERT_EQ (::chmod (kept.getFullPathName().toRawUTF8(), 0600), 0);
+            }
+
+            juce::String link;
+            switch (form)
+            {
+                case Form::relativeLinks:
+                    link = "../../dotfiles/step";
+                    ASSERT_EQ (::symlink ("kept", elsewhere.getChildFile ("step").getFullPathName().toRawUTF8()), 0);
+                    break;
+                case Form::hardLink:
+                    ASSERT_EQ (::link (kept.getFullPathName().toRawUTF8(), f.path.getFullPathName().toRawUTF8()), 0);
+                    break;
+                default:
+                    link = kept.getFullPathName();
+                    break;
+            }
+
+            if (link.isNotEmpty())
+                ASSERT_EQ (::symlink (link.toRawUTF8(), f.path.getFullPathName().toRawUTF8()), 0);
+
+            {
+                VkbrindleAudioProcessor p;
+                f.store (p);
+            }
+
+            // What the path reads is what the store left, with the permissions it had.
+            auto now = VkUserFiles::readDocument (f.path);
+            EXPECT_EQ (now != nullptr ? now->getStringAttribute (f.storedAttribute) : "(none)", f.storedValue);
+
+            if (form != Form::danglingLink)
+                EXPECT_EQ (modeOf (f.path), 0600);
+
+            if (form == Form::hardLink)
+            {
+                EXPECT_EQ (bytesOf (kept), first);
+                continue;
+            }
+
+            EXPECT_EQ (linkText (f.path), link);
+            auto behind = VkUserFiles::readDocument (kept);
+            EXPECT_EQ (behind != nullptr ? behind->getStringAttribute (f.storedAttribute) : "(none)", f.storedValue);
+
+            if (form == Form::link || form == Form::relativeLinks)
+                EXPECT_EQ (behind != nullptr ? behind->getStringAttribute (f.keptAttribute) : "(none)", f.keptValue);
+
+            // A damaged file's bytes are kept beside the path, as for a plain file.
+            const auto damagedCopy = f.path.getSiblingFile (f.path.getFileName() + ".damaged");
+            EXPECT_EQ (damagedCopy.existsAsFile() ? bytesOf (damagedCopy) : std::string(),
+                       form == Form::linkToADamagedFile ? damaged : std::string());
+
+            // Nothing else is left beside the file: no temporary file.
+            EXPECT_EQ (elsewhere.getNumberOfChildFiles (juce::File::findFilesAndDirectories),
+                       form == Form::relativeLinks ? 2 : 1);
+        }
+    }
+
+    elsewhere.deleteRecursively();
 }
 } // namespace shared_user_files

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 
 namespace
 {
@@ -323,7 +324,7 @@ TEST_F (SettingsFile, SaveWindowSizeReplacesOnlyTheSizeInAnExistingFile)
     EXPECT_EQ (fileAttributes(), expected);
 }
 
-TEST_F (SettingsFile, SaveWindowSizeWithoutAFileWritesTheDefaultSizeFirstAndTheCurrentOneNext)
+TEST_F (SettingsFile, SaveWindowSizeWithoutAFileWritesTheCurrentValuesInTheFirstStartsOrder)
 {
     VkPluginStateHandler h;
     h.windowWidth = 1300;
@@ -331,22 +332,87 @@ TEST_F (SettingsFile, SaveWindowSizeWithoutAFileWritesTheDefaultSizeFirstAndTheC
     h.transposerNote = 50;
     h.retriggerNotes[0] = 40;
     h.baseMidiNote = 30;
+    h.skinColour = 2;
     h.saveWindowSize();
 
     EXPECT_EQ (fileAttributes(), (Attrs { { "presetLocation", defaultPresetFolder() },
-                                          { "window_width", "1126" },
-                                          { "window_height", "684" },
+                                          { "window_width", "1300" },
+                                          { "window_height", "790" },
                                           { "midisettings_transpassignednote", "50" },
-                                          { "midisettings_retriggernote1", "-1" },
+                                          { "skincolor", "2" },
+                                          { "midisettings_retriggernote1", "40" },
                                           { "midisettings_retriggernote2", "-1" },
                                           { "midisettings_retriggernote3", "-1" },
                                           { "basemidinote", "30" } }));
     EXPECT_EQ (h.presetLocation.toString(), defaultPresetFolder());
+}
 
-    h.saveWindowSize();
-    const auto attrs = fileAttributes();
-    EXPECT_EQ (attrs[1].second, "1300");
-    EXPECT_EQ (attrs[2].second, "790");
+// The file vanished or was damaged while the plug-in runs (another program,
+// the user): the store that finds it so writes a new document of what this
+// instance holds, never the defaults, and the preset folder stays its own.
+TEST_F (SettingsFile, AFileMadeAnewWhileRunningHoldsThisInstancesValues)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void (VkPluginStateHandler&)> store;
+        Attrs fileAfter;
+        const char* presetLocationAfter;
+        bool findsADamagedFile = true;   // the editor's idle check only looks whether the file is there
+    };
+
+    const Case cases[] = {
+        { "window size", [] (VkPluginStateHandler& h) { h.storeWindowSize (900, 547); },
+          { { "presetLocation", "/p" }, { "window_width", "900" }, { "window_height", "547" },
+            { "midisettings_transpassignednote", "48" }, { "skincolor", "2" }, { "midisettings_retriggernote1", "36" },
+            { "midisettings_retriggernote2", "-1" }, { "midisettings_retriggernote3", "127" }, { "basemidinote", "24" } },
+          "/p" },
+        { "unchanged window size", [] (VkPluginStateHandler& h) { h.storeWindowSize (800, 500); },
+          { { "presetLocation", "/p" }, { "window_width", "800" }, { "window_height", "500" },
+            { "midisettings_transpassignednote", "48" }, { "skincolor", "2" }, { "midisettings_retriggernote1", "36" },
+            { "midisettings_retriggernote2", "-1" }, { "midisettings_retriggernote3", "127" }, { "basemidinote", "24" } },
+          "/p", false },
+        { "skin", [] (VkPluginStateHandler& h) { h.storeSkinColour (4); },
+          { { "presetLocation", "/p" }, { "window_width", "800" }, { "window_height", "500" },
+            { "midisettings_transpassignednote", "48" }, { "skincolor", "4" }, { "basemidinote", "24" },
+            { "midisettings_retriggernote1", "36" }, { "midisettings_retriggernote2", "-1" }, { "midisettings_retriggernote3", "127" } },
+          "/p" },
+        { "re-trigger note", [] (VkPluginStateHandler& h) { h.storeRetriggerNote (1, 60); },
+          { { "presetLocation", "/p" }, { "window_width", "800" }, { "window_height", "500" },
+            { "midisettings_transpassignednote", "48" }, { "skincolor", "2" }, { "basemidinote", "24" },
+            { "midisettings_retriggernote1", "36" }, { "midisettings_retriggernote2", "60" }, { "midisettings_retriggernote3", "127" } },
+          "/p" },
+        { "preset folder", [] (VkPluginStateHandler& h) { h.savePresetLocation ("/q"); },
+          { { "presetLocation", "/q" }, { "window_width", "800" }, { "window_height", "500" },
+            { "skincolor", "2" }, { "basemidinote", "24" }, { "midisettings_transpassignednote", "48" },
+            { "midisettings_retriggernote1", "36" }, { "midisettings_retriggernote2", "-1" }, { "midisettings_retriggernote3", "127" } },
+          "/q" },
+    };
+
+    for (const bool damaged : { false, true })
+    {
+        for (const auto& c : cases)
+        {
+            if (damaged && ! c.findsADamagedFile)
+                continue;
+
+            const auto name = juce::String (c.name) + (damaged ? ", damaged file" : ", file gone");
+            writeText (settings (validAttributes));
+
+            VkPluginStateHandler h;
+            h.loadSettings();
+
+            if (damaged)
+                writeText ("<VKBRINDLE window_width=\"8");
+            else
+                ASSERT_TRUE (file().deleteFile());
+
+            c.store (h);
+
+            EXPECT_EQ (fileAttributes(), c.fileAfter) << name;
+            EXPECT_EQ (h.presetLocation.toString(), c.presetLocationAfter) << name;
+        }
+    }
 }
 
 TEST_F (SettingsFile, EachStoreWritesItsOwnAttributeInPlaceOrAppendsIt)
@@ -414,7 +480,7 @@ TEST_F (SettingsFile, AStoreWithoutAFileWritesTheCurrentNotesInItsOwnOrder)
     h.storeRetriggerNote (2, 3);
 
     EXPECT_EQ (fileAttributes(), (Attrs { { "presetLocation", defaultPresetFolder() },
-                                          { "window_width", "1126" },
+                                          { "window_width", "999" },
                                           { "window_height", "684" },
                                           { "midisettings_transpassignednote", "72" },
                                           { "skincolor", "3" },

@@ -2,10 +2,15 @@
 
 #include "storage/VkUserFiles.h"
 
+#include <atomic>
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST (VkUserFiles, AllPerUserPathsFollowHome)
 {
@@ -111,6 +116,17 @@ TEST (VkUserFiles, ReadUserDocumentTellsMissingDamagedAndNoRegularFileApartWitho
     ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
     ASSERT_TRUE (valid.createSymbolicLink (link, true));
 
+    // A writer waits for a reader to open the pipe: opening it would let it go.
+    std::atomic<bool> writerWentOn { false };
+    std::thread writer ([&]
+    {
+        const int fd = ::open (pipe.getFullPathName().toRawUTF8(), O_WRONLY | O_CLOEXEC);
+        writerWentOn = true;
+        if (fd >= 0)
+            ::close (fd);
+    });
+    std::this_thread::sleep_for (std::chrono::milliseconds (50));
+
     using Outcome = VkUserFiles::ReadOutcome;
     const std::pair<juce::File, Outcome> cases[] = {
         { valid, Outcome::read },
@@ -131,6 +147,14 @@ TEST (VkUserFiles, ReadUserDocumentTellsMissingDamagedAndNoRegularFileApartWitho
     // Nothing is kept of what cannot be read without waiting.
     VkUserFiles::keepDamagedCopy (pipe);
     EXPECT_FALSE (folder.getChildFile ("pipe.damaged").exists());
+
+    std::this_thread::sleep_for (std::chrono::milliseconds (50));
+    EXPECT_FALSE (writerWentOn.load());
+
+    // This test's own reader lets the writer go.
+    const int reader = ::open (pipe.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    ::close (reader);
 
     folder.deleteRecursively();
 }

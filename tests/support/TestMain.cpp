@@ -4,6 +4,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include "support/ChildRole.h"
+
 // Every test executable starts here: HOME points at a fresh temporary folder
 // before anything resolves a per-user path, so no test ever reads or writes
 // the real user's settings, MIDI-learn table or presets. The message manager
@@ -14,6 +16,11 @@
 // run without a display, as scripts/test.sh runs them.
 int main (int argc, char** argv)
 {
+    // Started again by a test as a child process: it plays its part on the
+    // parent's per-user files, and runs no test.
+    if (const auto exitCode = child_role::playIfAsked (argc, argv))
+        return *exitCode;
+
     ::testing::InitGoogleTest (&argc, argv);
 
     if (const char* display = std::getenv ("DISPLAY"); display == nullptr || *display == 0)
