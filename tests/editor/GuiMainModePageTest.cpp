@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <juce_audio_utils/juce_audio_utils.h>
+
 #include "GuiMainRig.h"
 #include "gui/panels/RepaintRecorder.h"
 #include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
@@ -67,16 +73,59 @@ TEST_F (GuiMainModePage, PageFillsTheBodyAndTheFooterLiesOverItsBottomStrip)
     EXPECT_EQ (m.modePanel->getBounds(), juce::Rectangle<int> (0, 46, 1252, 714));
 }
 
+/** Where the container's keyboards are, in its own coordinates. */
+std::vector<juce::Rectangle<int>> keyboardAreas (juce::Component& root)
+{
+    std::vector<juce::Rectangle<int>> areas;
+    std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
+    {
+        if (dynamic_cast<juce::MidiKeyboardComponent*> (&c) != nullptr)
+            areas.push_back (root.getLocalArea (&c, c.getLocalBounds()));
+
+        for (auto* child : c.getChildren())
+            visit (*child);
+    };
+    visit (root);
+    return areas;
+}
+
 TEST_F (GuiMainModePage, IdleWindowRunsNoTimerOfItsOwnAndRepaintsNothing)
 {
     auto main = buildAt (1126, 684);
     main->setColourTheme (0);
-    MessagePump::run (400);   // first reports, lit steps, the panels' first ticks
 
     auto* recorder = new RepaintRecorder();
     main->setCachedComponentImage (recorder);
-    recorder->clear();
 
+    // First reports, lit steps and the panels' first ticks, run at once
+    // until a round changes nothing rather than waited for: on a loaded
+    // machine a first tick would come late and show in the idle time.
+    MessagePump::dispatchPending();
+    for (int round = 0; round < 4; ++round)
+    {
+        const auto before = recorder->areas.size();
+        const auto wholeBefore = recorder->wholeRepaints;
+        TimerTicks::tickRunning (*main);
+        MessagePump::dispatchPending();
+
+        if (recorder->areas.size() == before && recorder->wholeRepaints == wholeBefore)
+            break;
+    }
+
+    // The keyboards draw the keys they hold from a timer of their own, which
+    // no tick reaches: the scale's keys are waited for.
+    const auto keyboards = keyboardAreas (*main);
+    const auto drewHeldKeys = [&]
+    {
+        return std::any_of (recorder->areas.begin(), recorder->areas.end(), [&] (const auto& area)
+        {
+            return std::any_of (keyboards.begin(), keyboards.end(), [&] (const auto& k) { return k.intersects (area); });
+        });
+    };
+    ASSERT_FALSE (keyboards.empty());
+    ASSERT_TRUE (MessagePump::until (drewHeldKeys, 1000)) << "the scale's keys were never drawn held";
+
+    recorder->clear();
     MessagePump::run (600);
 
     EXPECT_FALSE (main->isTimerRunning());
