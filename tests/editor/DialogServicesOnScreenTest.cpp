@@ -296,3 +296,99 @@ TEST_F (DialogServicesOnScreen, AnOverwriteQuestionNeverOutlivesItsDialog)
                    interruption.dialogOpenAfter && interruption.questionsAfter == 0);
     }
 }
+
+TEST_F (DialogServicesOnScreen, NewFolderAsksWithoutAModalStateAndTheAnswerGoesWithTheDialog)
+{
+    struct Answer
+    {
+        const char* name;
+        const char* button;                 // nullptr: the dialogs' owner closes instead
+        const char* typed;
+        const char* expectedFolder;         // nullptr: nothing made
+    };
+
+    const Answer answers[] = {
+        { "Create Folder", "Create Folder", "Drums: old?", "Drums old" },   // made legal, as JUCE does
+        { "Cancel", "Cancel", "Drums", nullptr },
+        { "an empty name", "Create Folder", "", nullptr },
+        { "the dialogs' owner closing", nullptr, "Drums", nullptr },
+    };
+
+    for (const auto& answer : answers)
+    {
+        SCOPED_TRACE (answer.name);
+        EditorServicesRig rig;
+        VkJuceMessages messages;
+        auto dialogs = std::make_unique<VkJuceFileDialogs> (messages);
+        VkPresetFileActions presets (rig.processor, *dialogs, messages);
+
+        presets.saveAs();
+        pumpMessages (200);
+        auto* window = dialogs->openWindow();
+        ASSERT_NE (window, nullptr);
+        auto* newFolder = findButton (*window, "New Folder");
+        ASSERT_NE (newFolder, nullptr);
+        ASSERT_TRUE (newFolder->isVisible());
+
+        newFolder->triggerClick();
+        pumpMessages (200);
+
+        // A modal prompt would keep a closed editor, and its window, alive in the host.
+        EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+        auto* prompt = window->openPrompt();
+        ASSERT_NE (prompt, nullptr);
+        EXPECT_EQ (OpenWindows::find<juce::AlertWindow>(), prompt);
+        ASSERT_NE (prompt->getTextEditor ("Folder Name"), nullptr);
+        prompt->getTextEditor ("Folder Name")->setText (answer.typed);
+
+        if (answer.button != nullptr)
+            prompt->triggerButtonClick (answer.button);
+        else
+            dialogs.reset();
+        pumpMessages (200);
+
+        EXPECT_EQ (OpenWindows::find<juce::AlertWindow>(), nullptr);
+        EXPECT_EQ (OpenWindows::countBesides (nullptr), answer.button != nullptr ? 1 : 0) << "the dialog stays";
+        const auto made = rig.files.folder.findChildFiles (juce::File::findDirectories, false);
+        ASSERT_EQ (made.size(), answer.expectedFolder != nullptr ? 1 : 0);
+        if (answer.expectedFolder != nullptr)
+        {
+            EXPECT_EQ (made[0].getFileName(), answer.expectedFolder);
+            auto* browser = findChild<juce::FileBrowserComponent> (*window, [] (auto&) { return true; });
+            ASSERT_NE (browser, nullptr);
+            EXPECT_EQ (browser->getRoot(), rig.files.folder);
+        }
+    }
+}
+
+TEST_F (DialogServicesOnScreen, ANewFolderThatCannotBeMadeIsToldInANoteThatGoesWithTheDialog)
+{
+    EditorServicesRig rig;
+    rig.files.write ("Taken", "a file where the folder would go");
+    VkJuceMessages messages;
+    auto dialogs = std::make_unique<VkJuceFileDialogs> (messages);
+    VkPresetFileActions presets (rig.processor, *dialogs, messages);
+
+    presets.saveAs();
+    pumpMessages (200);
+    auto* window = dialogs->openWindow();
+    ASSERT_NE (window, nullptr);
+    findButton (*window, "New Folder")->triggerClick();
+    pumpMessages (200);
+    ASSERT_NE (window->openPrompt(), nullptr);
+    window->openPrompt()->getTextEditor ("Folder Name")->setText ("Taken");
+    window->openPrompt()->triggerButtonClick ("Create Folder");
+    pumpMessages (200);
+
+    auto* note = window->openPrompt();
+    ASSERT_NE (note, nullptr) << "a failure told nowhere";
+    EXPECT_EQ (note->getNumButtons(), 1);
+    EXPECT_EQ (note->getTextEditor ("Folder Name"), nullptr);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_TRUE ((rig.files / "Taken").existsAsFile());
+
+    dialogs.reset();
+    EXPECT_EQ (OpenWindows::countBesides (nullptr), 0);
+    pumpMessages (200);
+    EXPECT_EQ (OpenWindows::countBesides (nullptr), 0);
+}
