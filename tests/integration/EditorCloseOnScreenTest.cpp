@@ -122,9 +122,11 @@ const std::vector<OpenCase>& openCases()
         { "overwrite question", true,
           openPluginMenu() + step ("click", at::saveAsItem) + "wait 600; " + step ("click", at::saveDialogFileBox)
               + "type refused; key Return; wait 500; " },
+        // Three windows to open one after the other: a slow (sanitizer) build
+        // on a busy machine needs longer waits to have each in place in time.
         { "Save as dialog's New Folder prompt", true,
-          openPluginMenu() + step ("click", at::saveAsItem) + "wait 600; " + step ("click", at::saveDialogNewFolder)
-              + "wait 500; " },
+          "wait 1500; " + step ("click", at::menuButton) + "wait 800; " + step ("click", at::saveAsItem) + "wait 2000; "
+              + step ("click", at::saveDialogNewFolder) + "wait 1000; " },
         { "About box", true, openPluginMenu() + step ("click", at::aboutItem) + "wait 400; " },
         { "tooltip", true,
           step ("click", at::emptyHeader) + "wait 200; " + step ("move", at::copyBoxApproach) + "wait 100; "

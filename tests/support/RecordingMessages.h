@@ -36,7 +36,6 @@ public:
             if (it->question == question)
             {
                 waiting.erase (it);
-                withdrawn.push_back (question);
                 return;
             }
         }
@@ -59,7 +58,6 @@ public:
 
     std::vector<Shown> shown;       // plain messages
     std::vector<Shown> questions;   // OK/Cancel questions
-    std::vector<int> withdrawn;     // numbers of withdrawn questions: 1 for the first asked
 
 private:
     struct Waiting
