@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <memory>
 
 /** The browser and its filter, made before the dialog box that shows them. */
 struct VkFileDialogParts
@@ -24,6 +25,11 @@ struct VkFileDialogParts
     or folder the browser has for OK. It never asks about overwriting; the
     owner does.
 
+    The save dialog's "New Folder" button asks for the name in JUCE's alert
+    window, as the box itself would, but without a modal state and owned by
+    this window, which deletes it (and a note that the folder could not be
+    made) with itself: the prompt cannot keep a closed editor alive either.
+
     Message thread only.
 */
 class VkFileDialogWindow : private VkFileDialogParts, public juce::FileChooserDialogBox
@@ -42,8 +48,18 @@ public:
 
     void userTriedToCloseWindow() override;
 
+    /** The New Folder prompt, or the note that the folder could not be
+        made, while it is on the screen; else nullptr. */
+    juce::AlertWindow* openPrompt() const noexcept;
+
 private:
+    void askForNewFolder();
+    void showPrompt (std::unique_ptr<juce::AlertWindow> box, std::function<void (int buttonResult)> onButton);
+    void promptAnswered (int buttonResult, const juce::String& folderName);
+
     Answer answer;
+    std::unique_ptr<juce::AlertWindow> prompt;
+    std::unique_ptr<juce::AlertWindow> closedPrompt;   // hidden; deleted from the message loop
 
     JUCE_DECLARE_NON_COPYABLE (VkFileDialogWindow)
 };

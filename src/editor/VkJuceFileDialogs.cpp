@@ -2,6 +2,8 @@
 
 #include "editor/VkMessages.h"
 
+#include <utility>
+
 VkJuceFileDialogs::VkJuceFileDialogs (VkMessages& m) : messages (m)
 {
 }
@@ -9,6 +11,7 @@ VkJuceFileDialogs::VkJuceFileDialogs (VkMessages& m) : messages (m)
 VkJuceFileDialogs::~VkJuceFileDialogs()
 {
     masterReference.clear();
+    withdrawQuestion();
 }
 
 void VkJuceFileDialogs::saveFile (const Request& request, Callback onChosen)
@@ -35,7 +38,8 @@ void VkJuceFileDialogs::launch (const Request& request, int flags, Callback onCh
     juce::WeakReference<VkJuceFileDialogs> self (this);
     const auto pattern = request.filePattern.containsNonWhitespaceChars() ? request.filePattern : juce::String ("*");
 
-    // A dialog it replaces goes without an answer.
+    // A dialog it replaces goes without an answer, and its question with it.
+    withdrawQuestion();
     window = std::make_unique<VkFileDialogWindow> (request.title, flags, request.startFolder, pattern,
                                                    [self, number] (bool accepted)
                                                    {
@@ -51,6 +55,8 @@ void VkJuceFileDialogs::answered (int dialogNumber, bool accepted)
     if (window == nullptr || dialogNumber != dialogsOpened)
         return;
 
+    // A second pick in the dialog replaces the question about the first.
+    withdrawQuestion();
     const auto chosen = accepted ? window->chosenFile() : juce::File();
 
     if (! (accepted && window->isSaving() && chosen.exists()))
@@ -59,15 +65,25 @@ void VkJuceFileDialogs::answered (int dialogNumber, bool accepted)
         return;
     }
 
-    // The dialog stays open while the question is; a later dialog, or this
-    // object's end, makes the answer moot.
+    // The dialog stays open while the question is, and withdraws it when it
+    // goes: an answer always finds the dialog that asked.
     juce::WeakReference<VkJuceFileDialogs> self (this);
-    messages.askOkCancel ({}, "\"" + chosen.getFileName() + "\" already exists.\nDo you want to replace it?",
-                          [self, dialogNumber, chosen] (bool ok)
-                          {
-                              if (ok && self != nullptr && self->window != nullptr && dialogNumber == self->dialogsOpened)
-                                  self->finish (chosen);
-                          });
+    question = messages.askOkCancel ({}, "\"" + chosen.getFileName() + "\" already exists.\nDo you want to replace it?",
+                                     [self, dialogNumber, chosen] (bool ok)
+                                     {
+                                         if (self == nullptr || dialogNumber != self->dialogsOpened)
+                                             return;
+
+                                         self->question = 0;
+
+                                         if (ok && self->window != nullptr)
+                                             self->finish (chosen);
+                                     });
+}
+
+void VkJuceFileDialogs::withdrawQuestion()
+{
+    messages.withdraw (std::exchange (question, 0));
 }
 
 void VkJuceFileDialogs::finish (const juce::File& chosen)

@@ -14,7 +14,11 @@ class VkMessages;
     VkFileDialogWindow). The one open dialog belongs to this object:
     destroying it deletes the dialog's window at once, and the callback then
     never runs. Opening a dialog while one is open replaces it. Saving over an
-    existing file is asked about through `messages`. Message thread. */
+    existing file is asked about through `messages` (which must outlive this
+    object) while the dialog stays open; the question belongs to the dialog:
+    when the dialog closes, is replaced or goes with this object, or the user
+    picks again in it, the question is withdrawn unanswered, so an OK on it
+    always saves the file it names. Message thread. */
 class VkJuceFileDialogs : public VkFileDialogs
 {
 public:
@@ -32,12 +36,14 @@ private:
     void launch (const Request& request, int flags, Callback callback);
     void answered (int dialogNumber, bool accepted);
     void finish (const juce::File& chosen);
+    void withdrawQuestion();
 
     VkMessages& messages;
     std::unique_ptr<VkFileDialogWindow> window;
     std::unique_ptr<VkFileDialogWindow> closing;   // hidden; deleted from the message loop
     Callback callback;
     int dialogsOpened = 0;
+    int question = 0;   // the open dialog's overwrite question, 0 for none
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (VkJuceFileDialogs)
     JUCE_DECLARE_NON_COPYABLE (VkJuceFileDialogs)

@@ -21,21 +21,34 @@ VkJuceMessages::~VkJuceMessages()
 void VkJuceMessages::showMessage (const juce::String& title, const juce::String& message,
                                   juce::Component* attachedTo)
 {
-    show (makeBox (title, message, "OK", {}, 1, attachedTo), nullptr);
+    show (makeBox (title, message, "OK", {}, 1, attachedTo), 0, nullptr);
 }
 
-void VkJuceMessages::askOkCancel (const juce::String& title, const juce::String& message,
-                                  std::function<void (bool ok)> answer)
+int VkJuceMessages::askOkCancel (const juce::String& title, const juce::String& message,
+                                 std::function<void (bool ok)> answer)
 {
+    const int question = ++questionsAsked;
+
     // The look numbers the buttons of a two-button box: OK 1, Cancel 0.
-    show (makeBox (title, message, "OK", "Cancel", 2, nullptr), [answer = std::move (answer)] (int result)
+    show (makeBox (title, message, "OK", "Cancel", 2, nullptr), question, [answer = std::move (answer)] (int result)
     {
         if (answer)
             answer (result != 0);
     });
+
+    return question;
 }
 
-void VkJuceMessages::show (std::unique_ptr<juce::AlertWindow> box, Answer answer)
+void VkJuceMessages::withdraw (int question)
+{
+    const auto open = std::find_if (boxes.begin(), boxes.end(),
+                                    [question] (const auto& b) { return question != 0 && b.question == question; });
+
+    if (open != boxes.end())
+        close (open->window.get(), 0, nullptr);
+}
+
+void VkJuceMessages::show (std::unique_ptr<juce::AlertWindow> box, int question, Answer answer)
 {
     if (box == nullptr)
         return;
@@ -57,21 +70,22 @@ void VkJuceMessages::show (std::unique_ptr<juce::AlertWindow> box, Answer answer
         }
     }
 
-    boxes.push_back (std::move (box));
+    boxes.push_back ({ std::move (box), question });
     window->setVisible (true);
     window->toFront (true);
 }
 
 void VkJuceMessages::close (juce::AlertWindow* box, int buttonResult, const Answer& answer)
 {
-    const auto open = std::find_if (boxes.begin(), boxes.end(), [box] (const auto& b) { return b.get() == box; });
+    const auto open = std::find_if (boxes.begin(), boxes.end(), [box] (const auto& b) { return b.window.get() == box; });
 
     if (open == boxes.end())
         return;
 
-    // Called from the box's own button: hidden now, deleted once it has returned.
+    // Called from the box's own button (or while it may be on the stack):
+    // hidden now, deleted once it has returned.
     box->setVisible (false);
-    closing.push_back (std::move (*open));
+    closing.push_back (std::move (open->window));
     boxes.erase (open);
 
     juce::WeakReference<VkJuceMessages> self (this);
@@ -95,7 +109,7 @@ std::vector<juce::AlertWindow*> VkJuceMessages::openBoxes() const
     std::vector<juce::AlertWindow*> open;
 
     for (const auto& box : boxes)
-        open.push_back (box.get());
+        open.push_back (box.window.get());
 
     return open;
 }

@@ -24,8 +24,10 @@ public:
     void showMessage (const juce::String& title, const juce::String& message,
                       juce::Component* attachedTo = nullptr) override;
 
-    void askOkCancel (const juce::String& title, const juce::String& message,
-                      std::function<void (bool ok)> answer) override;
+    int askOkCancel (const juce::String& title, const juce::String& message,
+                     std::function<void (bool ok)> answer) override;
+
+    void withdraw (int question) override;
 
     /** The boxes open now, the first opened first. */
     std::vector<juce::AlertWindow*> openBoxes() const;
@@ -33,11 +35,18 @@ public:
 private:
     using Answer = std::function<void (int buttonResult)>;
 
-    void show (std::unique_ptr<juce::AlertWindow> box, Answer answer);
+    struct Box
+    {
+        std::unique_ptr<juce::AlertWindow> window;
+        int question;   // 0 for a plain message
+    };
+
+    void show (std::unique_ptr<juce::AlertWindow> box, int question, Answer answer);
     void close (juce::AlertWindow* box, int buttonResult, const Answer& answer);
 
-    std::vector<std::unique_ptr<juce::AlertWindow>> boxes;
+    std::vector<Box> boxes;
     std::vector<std::unique_ptr<juce::AlertWindow>> closing;   // hidden; deleted from the message loop
+    int questionsAsked = 0;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (VkJuceMessages)
 };

@@ -35,8 +35,9 @@
 
     In a host, whatever runs after the editor has closed runs on JUCE's own
     message thread, and the wrapper keeps an editor alive while anything is
-    modal. So everything the editor opens goes with it, at once: dialogs and
-    message boxes are not modal and are deleted with their owners here, menus
+    modal. So everything the editor opens goes with it, at once: dialogs
+    (with the save dialog's New Folder prompt) and message boxes are not
+    modal and are deleted with their owners here, menus
     sit inside the editor (not in the wrapper's window, whose children the
     wrapper deletes), and the wrapper's window leaves the screen as the
     editor leaves it.

@@ -2,9 +2,11 @@
 
 #include "EditorServicesRig.h"
 #include "editor/VkBrindle_PluginMenuPresetHandler.h"
+#include "editor/VkCustomScaleFiles.h"
 #include "editor/VkJuceFileDialogs.h"
 #include "editor/VkJuceMessages.h"
 #include "editor/VkPresetFileActions.h"
+#include "editor/VkPresetFolderChooser.h"
 #include "support/gui/OnScreenFixture.h"
 #include "support/gui/OpenWindows.h"
 
@@ -42,6 +44,23 @@ protected:
         }
 
         return nullptr;
+    }
+
+    static juce::TextButton* findButton (juce::Component& parent, const juce::String& text)
+    {
+        return findChild<juce::TextButton> (parent, [text] (juce::TextButton& b) { return b.getButtonText() == text; });
+    }
+
+    /** Types the name into the open save dialog's name box and presses Return there. */
+    static void typeIntoSaveDialog (const juce::String& name)
+    {
+        auto* box = openWindow<juce::FileChooserDialogBox>();
+        ASSERT_NE (box, nullptr);
+        auto* nameBox = findChild<juce::TextEditor> (*box, [] (auto&) { return true; });
+        ASSERT_NE (nameBox, nullptr);
+        nameBox->setText (name, true);
+        nameBox->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+        pumpMessages (200);
     }
 };
 } // namespace
@@ -171,4 +190,205 @@ TEST_F (DialogServicesOnScreen, MessageBoxesShowTheirButtonsAndAnswer)
         EXPECT_EQ (answer, juce::String (button) == "OK" ? 1 : 0) << button;
         EXPECT_EQ (OpenWindows::countBesides (nullptr), 0) << button;
     }
+}
+
+TEST_F (DialogServicesOnScreen, SavingOntoAnExistingPresetAsksBeforeTheFileChanges)
+{
+    // The name as typed with its extension is the dialog's own question; the
+    // bare name becomes an existing file only once the extension is added.
+    for (const char* typed : { "Lead.vkpreset", "Lead" })
+    {
+        for (const bool ok : { false, true })
+        {
+            SCOPED_TRACE (juce::String (typed) + (ok ? ", OK" : ", Cancel"));
+            EditorServicesRig rig;
+            const auto existing = rig.files.write ("Lead.vkpreset", "<old/>");
+            VkJuceMessages messages;
+            VkJuceFileDialogs dialogs { messages };
+            VkPresetFileActions actions (rig.processor, dialogs, messages);
+
+            actions.saveAs();
+            pumpMessages (200);
+            typeIntoSaveDialog (typed);
+
+            ASSERT_EQ (messages.openBoxes().size(), 1u) << "no question before replacing the file";
+            EXPECT_EQ (existing.loadFileAsString(), "<old/>") << "the file changed before the answer";
+
+            messages.openBoxes().front()->triggerButtonClick (ok ? "OK" : "Cancel");
+            pumpMessages (200);
+
+            EXPECT_TRUE (messages.openBoxes().empty());
+            if (ok)
+            {
+                EXPECT_TRUE (existing.loadFileAsString().contains (VkStateDocument::stateTag));
+                EXPECT_EQ (rig.processor.getCurPresetPath(), existing.getFullPathName());
+            }
+            else
+            {
+                EXPECT_EQ (existing.loadFileAsString(), "<old/>");
+                EXPECT_EQ (rig.processor.getCurPresetPath(), "");
+            }
+        }
+    }
+}
+
+TEST_F (DialogServicesOnScreen, AnOverwriteQuestionNeverOutlivesItsDialog)
+{
+    struct Interruption
+    {
+        const char* name;
+        std::function<void (VkPresetFileActions&, VkCustomScaleFiles&, VkPresetFolderChooser&,
+                            std::unique_ptr<VkJuceFileDialogs>&)> happen;
+        bool dialogOpenAfter;   // a new dialog, or the same one
+        size_t questionsAfter;
+    };
+
+    const Interruption interruptions[] = {
+        { "a second Save as", [] (auto& presets, auto&, auto&, auto&) { presets.saveAs(); }, true, 0 },
+        { "the custom scale's Save", [] (auto&, auto& scales, auto&, auto&) { scales.saveCustomScale(); }, true, 0 },
+        { "the custom scale's Load", [] (auto&, auto& scales, auto&, auto&) { scales.loadCustomScale(); }, true, 0 },
+        { "Set Preset Folder Location", [] (auto&, auto&, auto& folder, auto&) { folder.choose(); }, true, 0 },
+        { "Cancel in the dialog",
+          [] (auto&, auto&, auto&, auto&)
+          {
+              auto* box = openWindow<juce::FileChooserDialogBox>();
+              ASSERT_NE (box, nullptr);
+              findButton (*box, "Cancel")->triggerClick();
+          },
+          false, 0 },
+        { "the same name picked again", [] (auto&, auto&, auto&, auto&) { typeIntoSaveDialog ("Lead.vkpreset"); },
+          true, 1 },
+        { "the dialogs' owner closing", [] (auto&, auto&, auto&, auto& dialogs) { dialogs.reset(); }, false, 0 },
+    };
+
+    for (const auto& interruption : interruptions)
+    {
+        SCOPED_TRACE (interruption.name);
+        EditorServicesRig rig;
+        const auto existing = rig.files.write ("Lead.vkpreset", "<old/>");
+        VkJuceMessages messages;
+        auto dialogs = std::make_unique<VkJuceFileDialogs> (messages);
+        VkPresetFileActions presets (rig.processor, *dialogs, messages);
+        VkCustomScaleFiles scales (rig.processor, *dialogs, messages);
+        VkPresetFolderChooser folder (rig.processor, *dialogs);
+
+        presets.saveAs();
+        pumpMessages (200);
+        typeIntoSaveDialog ("Lead.vkpreset");
+        ASSERT_EQ (messages.openBoxes().size(), 1u);
+
+        interruption.happen (presets, scales, folder, dialogs);
+        pumpMessages (200);
+
+        // A question left up must still do what it says.
+        EXPECT_EQ (messages.openBoxes().size(), interruption.questionsAfter) << "a question outlived its dialog";
+        EXPECT_EQ (openWindow<juce::FileChooserDialogBox>() != nullptr, interruption.dialogOpenAfter);
+        EXPECT_EQ (existing.loadFileAsString(), "<old/>");
+
+        for (auto* left : messages.openBoxes())
+            left->triggerButtonClick ("OK");
+        pumpMessages (200);
+
+        const bool written = existing.loadFileAsString().contains (VkStateDocument::stateTag);
+        EXPECT_EQ (written, interruption.questionsAfter > 0) << "OK on the question";
+        EXPECT_EQ (rig.processor.getCurPresetPath(), written ? existing.getFullPathName() : juce::String());
+        EXPECT_EQ (openWindow<juce::FileChooserDialogBox>() != nullptr,
+                   interruption.dialogOpenAfter && interruption.questionsAfter == 0);
+    }
+}
+
+TEST_F (DialogServicesOnScreen, NewFolderAsksWithoutAModalStateAndTheAnswerGoesWithTheDialog)
+{
+    struct Answer
+    {
+        const char* name;
+        const char* button;                 // nullptr: the dialogs' owner closes instead
+        const char* typed;
+        const char* expectedFolder;         // nullptr: nothing made
+    };
+
+    const Answer answers[] = {
+        { "Create Folder", "Create Folder", "Drums: old?", "Drums old" },   // made legal, as JUCE does
+        { "Cancel", "Cancel", "Drums", nullptr },
+        { "an empty name", "Create Folder", "", nullptr },
+        { "the dialogs' owner closing", nullptr, "Drums", nullptr },
+    };
+
+    for (const auto& answer : answers)
+    {
+        SCOPED_TRACE (answer.name);
+        EditorServicesRig rig;
+        VkJuceMessages messages;
+        auto dialogs = std::make_unique<VkJuceFileDialogs> (messages);
+        VkPresetFileActions presets (rig.processor, *dialogs, messages);
+
+        presets.saveAs();
+        pumpMessages (200);
+        auto* window = dialogs->openWindow();
+        ASSERT_NE (window, nullptr);
+        auto* newFolder = findButton (*window, "New Folder");
+        ASSERT_NE (newFolder, nullptr);
+        ASSERT_TRUE (newFolder->isVisible());
+
+        newFolder->triggerClick();
+        pumpMessages (200);
+
+        // A modal prompt would keep a closed editor, and its window, alive in the host.
+        EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+        auto* prompt = window->openPrompt();
+        ASSERT_NE (prompt, nullptr);
+        EXPECT_EQ (OpenWindows::find<juce::AlertWindow>(), prompt);
+        ASSERT_NE (prompt->getTextEditor ("Folder Name"), nullptr);
+        prompt->getTextEditor ("Folder Name")->setText (answer.typed);
+
+        if (answer.button != nullptr)
+            prompt->triggerButtonClick (answer.button);
+        else
+            dialogs.reset();
+        pumpMessages (200);
+
+        EXPECT_EQ (OpenWindows::find<juce::AlertWindow>(), nullptr);
+        EXPECT_EQ (OpenWindows::countBesides (nullptr), answer.button != nullptr ? 1 : 0) << "the dialog stays";
+        const auto made = rig.files.folder.findChildFiles (juce::File::findDirectories, false);
+        ASSERT_EQ (made.size(), answer.expectedFolder != nullptr ? 1 : 0);
+        if (answer.expectedFolder != nullptr)
+        {
+            EXPECT_EQ (made[0].getFileName(), answer.expectedFolder);
+            auto* browser = findChild<juce::FileBrowserComponent> (*window, [] (auto&) { return true; });
+            ASSERT_NE (browser, nullptr);
+            EXPECT_EQ (browser->getRoot(), rig.files.folder);
+        }
+    }
+}
+
+TEST_F (DialogServicesOnScreen, ANewFolderThatCannotBeMadeIsToldInANoteThatGoesWithTheDialog)
+{
+    EditorServicesRig rig;
+    rig.files.write ("Taken", "a file where the folder would go");
+    VkJuceMessages messages;
+    auto dialogs = std::make_unique<VkJuceFileDialogs> (messages);
+    VkPresetFileActions presets (rig.processor, *dialogs, messages);
+
+    presets.saveAs();
+    pumpMessages (200);
+    auto* window = dialogs->openWindow();
+    ASSERT_NE (window, nullptr);
+    findButton (*window, "New Folder")->triggerClick();
+    pumpMessages (200);
+    ASSERT_NE (window->openPrompt(), nullptr);
+    window->openPrompt()->getTextEditor ("Folder Name")->setText ("Taken");
+    window->openPrompt()->triggerButtonClick ("Create Folder");
+    pumpMessages (200);
+
+    auto* note = window->openPrompt();
+    ASSERT_NE (note, nullptr) << "a failure told nowhere";
+    EXPECT_EQ (note->getNumButtons(), 1);
+    EXPECT_EQ (note->getTextEditor ("Folder Name"), nullptr);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_TRUE ((rig.files / "Taken").existsAsFile());
+
+    dialogs.reset();
+    EXPECT_EQ (OpenWindows::countBesides (nullptr), 0);
+    pumpMessages (200);
+    EXPECT_EQ (OpenWindows::countBesides (nullptr), 0);
 }

@@ -7,7 +7,8 @@
 // In a host, JUCE runs the plug-in's message loop from the host's idle calls
 // while the editor is open and from a thread of its own once it has closed,
 // so whatever the editor leaves behind runs on after it: only the built .so
-// in a real host shows that. Each run gets an X server of its own (Xvfb),
+// in a real host shows that. The host destroys its window right after each
+// close, as some hosts do: the plug-in must make no X request on it after. Each run gets an X server of its own (Xvfb),
 // so runs can go side by side.
 //
 // VKB_CLOSE_TEST_PLUGIN and VKB_CLOSE_TEST_HOST, when set, name the plug-in
@@ -86,6 +87,7 @@ namespace at
 
     const char* const refusedPresetItem = "582,48";   // first item of the preset menu
     const char* const saveDialogFileBox = "655,689";   // the save dialog is centred on the 1280 x 1024 screen
+    const char* const saveDialogNewFolder = "392,728";
 }
 
 std::string step (const char* what, const char* where) { return std::string (what) + " " + where + "; "; }
@@ -120,6 +122,11 @@ const std::vector<OpenCase>& openCases()
         { "overwrite question", true,
           openPluginMenu() + step ("click", at::saveAsItem) + "wait 600; " + step ("click", at::saveDialogFileBox)
               + "type refused; key Return; wait 500; " },
+        // Three windows to open one after the other: a slow (sanitizer) build
+        // on a busy machine needs longer waits to have each in place in time.
+        { "Save as dialog's New Folder prompt", true,
+          "wait 1500; " + step ("click", at::menuButton) + "wait 800; " + step ("click", at::saveAsItem) + "wait 2000; "
+              + step ("click", at::saveDialogNewFolder) + "wait 1000; " },
         { "About box", true, openPluginMenu() + step ("click", at::aboutItem) + "wait 400; " },
         { "tooltip", true,
           step ("click", at::emptyHeader) + "wait 200; " + step ("move", at::copyBoxApproach) + "wait 100; "
@@ -152,6 +159,14 @@ std::vector<int> windowsLeft (const std::string& out)
             counts.push_back (line.numbers.front());
 
     return counts;
+}
+
+/** The host's count of X errors about the windows it destroyed; -1 when it printed none. */
+int errorsOnDestroyedWindows (const std::string& out)
+{
+    const auto values = vkbtest::parseKeyValues (out);
+    const auto found = values.find ("x_errors_on_destroyed_windows");
+    return found != values.end() ? std::atoi (found->second.c_str()) : -1;
 }
 
 bool hasSanitizerReport (const std::string& err)
@@ -293,8 +308,10 @@ TEST (EditorCloseOnScreen, ClosingAndUnloadingWithAnythingOpenLeavesNothingBehin
             ASSERT_TRUE (each.hadDisplay) << "no X server (Xvfb) could be started for the run";
 
             const auto left = windowsLeft (run.out);
+            const int xErrors = errorsOnDestroyedWindows (run.out);
             const bool clean = run.exitCode == 0 && ! hasSanitizerReport (run.err) && ! left.empty()
-                               && std::all_of (left.begin(), left.end(), [] (int n) { return n == 0; });
+                               && std::all_of (left.begin(), left.end(), [] (int n) { return n == 0; })
+                               && xErrors == 0;
 
             EXPECT_EQ (run.exitCode, 0) << run.err;
             EXPECT_FALSE (hasSanitizerReport (run.err));
@@ -302,10 +319,12 @@ TEST (EditorCloseOnScreen, ClosingAndUnloadingWithAnythingOpenLeavesNothingBehin
             for (const int n : left)
                 EXPECT_EQ (n, 0) << "windows left inside the host's window";
             EXPECT_NE (run.out.find ("idle_calls="), std::string::npos) << "the host did not end cleanly";
+            EXPECT_EQ (xErrors, 0) << "X requests on windows the host had destroyed";
 
             if (! clean)
                 failed << "  " << open.name << "; " << ending.name << ": exit " << run.exitCode << ", windows left "
-                       << (left.empty() ? -1 : *std::max_element (left.begin(), left.end())) << "\n";
+                       << (left.empty() ? -1 : *std::max_element (left.begin(), left.end()))
+                       << ", X errors on destroyed windows " << xErrors << "\n";
         }
     }
 

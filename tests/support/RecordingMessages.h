@@ -7,7 +7,7 @@
 
 /** Message boxes that a test reads and answers. Plain messages are recorded;
     an OK/Cancel question is recorded and waits until the test calls
-    answer(), oldest first. */
+    answer(), oldest first, or its asker withdraws it. */
 class RecordingMessages : public VkMessages
 {
 public:
@@ -22,10 +22,23 @@ public:
         shown.push_back ({ title, message, attachedTo });
     }
 
-    void askOkCancel (const juce::String& title, const juce::String& message, std::function<void (bool)> a) override
+    int askOkCancel (const juce::String& title, const juce::String& message, std::function<void (bool)> a) override
     {
         questions.push_back ({ title, message, nullptr });
-        waiting.push_back (std::move (a));
+        waiting.push_back ({ (int) questions.size(), std::move (a) });
+        return (int) questions.size();
+    }
+
+    void withdraw (int question) override
+    {
+        for (auto it = waiting.begin(); it != waiting.end(); ++it)
+        {
+            if (it->question == question)
+            {
+                waiting.erase (it);
+                return;
+            }
+        }
     }
 
     bool isWaiting() const { return ! waiting.empty(); }
@@ -36,7 +49,7 @@ public:
         if (waiting.empty())
             return;
 
-        auto callback = std::move (waiting.front());
+        auto callback = std::move (waiting.front().answer);
         waiting.pop_front();
 
         if (callback)
@@ -47,5 +60,11 @@ public:
     std::vector<Shown> questions;   // OK/Cancel questions
 
 private:
-    std::deque<std::function<void (bool)>> waiting;
+    struct Waiting
+    {
+        int question;
+        std::function<void (bool)> answer;
+    };
+
+    std::deque<Waiting> waiting;
 };

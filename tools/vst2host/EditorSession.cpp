@@ -133,6 +133,7 @@ int EditorSession::run (const HostOptions& options, std::FILE* out, std::FILE* e
 
     std::fprintf (out, "idle_calls=%lld\n", session.idleCalls);
     std::fprintf (out, "x_errors=%d\n", X11Connection::errorCount());
+    std::fprintf (out, "x_errors_on_destroyed_windows=%d\n", X11Connection::errorsOnDestroyedWindows());
     std::fflush (out);
     return 0;
 }

@@ -236,7 +236,8 @@ std::string hostUsage()
         "  editor <instance> children <count>              windows left in its window after close or unload\n"
         "  editor <instance> unload\n"
         "  step <step as written>                          before each script step\n"
-        "then idle_calls= and x_errors=.\n"
+        "then idle_calls=, x_errors= and x_errors_on_destroyed_windows= (X errors about the\n"
+        "windows it destroyed, or that were inside them then).\n"
         "\n"
         "Exit status: 0 done, 1 the plug-in or a file could not be used, 2 usage error.\n";
 }

@@ -6,6 +6,7 @@
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,31 @@ namespace vst2host
 namespace
 {
     std::atomic<int> errors { 0 };
+    std::atomic<int> errorsOnDestroyed { 0 };
 
-    int countError (Display*, XErrorEvent*)
+    // Written by the host's thread only, read by any thread that gets an
+    // error; ids past the last slot are not remembered.
+    std::array<std::atomic<unsigned long>, 4096> destroyedWindows {};
+    std::atomic<size_t> destroyedCount { 0 };
+
+    bool wasDestroyed (unsigned long id)
+    {
+        const size_t count = destroyedCount.load (std::memory_order_acquire);
+
+        for (size_t i = 0; i < count; ++i)
+            if (destroyedWindows[i].load (std::memory_order_relaxed) == id)
+                return true;
+
+        return false;
+    }
+
+    int countError (Display*, XErrorEvent* event)
     {
         ++errors;
+
+        if (event != nullptr && wasDestroyed (event->resourceid))
+            ++errorsOnDestroyed;
+
         return 0;
     }
 }
@@ -92,8 +114,34 @@ void X11Connection::resizeWindow (unsigned long window, PixelSize size)
 
 void X11Connection::destroyWindow (unsigned long window)
 {
+    // The windows inside go with it.
+    rememberDestroyed (window);
     XDestroyWindow (display, window);
     sync();
+}
+
+void X11Connection::rememberDestroyed (unsigned long window)
+{
+    const size_t slot = destroyedCount.load (std::memory_order_relaxed);
+
+    if (slot < destroyedWindows.size())
+    {
+        destroyedWindows[slot].store (window, std::memory_order_relaxed);
+        destroyedCount.store (slot + 1, std::memory_order_release);
+    }
+
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+
+    if (! XQueryTree (display, window, &root, &parent, &children, &count))
+        return;
+
+    for (unsigned i = 0; i < count; ++i)
+        rememberDestroyed (children[i]);
+
+    if (children != nullptr)
+        XFree (children);
 }
 
 void X11Connection::raiseWindow (unsigned long window)
@@ -223,6 +271,11 @@ int X11Connection::childWindowCount (unsigned long window)
 int X11Connection::errorCount() noexcept
 {
     return errors.load();
+}
+
+int X11Connection::errorsOnDestroyedWindows() noexcept
+{
+    return errorsOnDestroyed.load();
 }
 
 void X11Connection::sync()

@@ -34,6 +34,9 @@ struct PixelPoint
     opening its window on a bare server without a window manager provokes a
     few harmless ones (real hosts install their own handler too). The handler
     is process-wide and so also sees the errors of the plug-in's connection.
+    An error about a window the host destroyed, or one that was inside it
+    then, is counted apart: a plug-in still using a window after the host
+    took it away.
 
     Thread contract: the thread that drives the plug-ins. Opening calls
     XInitThreads, so it must come before the first plug-in is loaded.
@@ -79,8 +82,12 @@ public:
     /** X protocol errors seen while the connection was open. */
     static int errorCount() noexcept;
 
+    /** Of those, the errors about windows destroyed by destroyWindow(). */
+    static int errorsOnDestroyedWindows() noexcept;
+
 private:
     void sync();
+    void rememberDestroyed (unsigned long window);
 
     _XDisplay* display = nullptr;
     void* previousErrorHandler = nullptr;
