@@ -62,6 +62,23 @@ protected:
         nameBox->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
         pumpMessages (200);
     }
+
+    /** Opens Save as and presses the dialog's New Folder button: the dialog's
+        window, with its prompt up, or nullptr when either did not open. */
+    static VkFileDialogWindow* openNewFolderPrompt (VkPresetFileActions& presets, VkJuceFileDialogs& dialogs)
+    {
+        presets.saveAs();
+        pumpMessages (200);
+        auto* window = dialogs.openWindow();
+        auto* newFolder = window != nullptr ? findButton (*window, "New Folder") : nullptr;
+
+        if (newFolder == nullptr || ! newFolder->isVisible())
+            return nullptr;
+
+        newFolder->triggerClick();
+        pumpMessages (200);
+        return window->openPrompt() != nullptr ? window : nullptr;
+    }
 };
 } // namespace
 
@@ -322,16 +339,8 @@ TEST_F (DialogServicesOnScreen, NewFolderAsksWithoutAModalStateAndTheAnswerGoesW
         auto dialogs = std::make_unique<VkJuceFileDialogs> (messages);
         VkPresetFileActions presets (rig.processor, *dialogs, messages);
 
-        presets.saveAs();
-        pumpMessages (200);
-        auto* window = dialogs->openWindow();
-        ASSERT_NE (window, nullptr);
-        auto* newFolder = findButton (*window, "New Folder");
-        ASSERT_NE (newFolder, nullptr);
-        ASSERT_TRUE (newFolder->isVisible());
-
-        newFolder->triggerClick();
-        pumpMessages (200);
+        auto* window = openNewFolderPrompt (presets, *dialogs);
+        ASSERT_NE (window, nullptr) << "no Save as dialog with its New Folder prompt";
 
         // A modal prompt would keep a closed editor, and its window, alive in the host.
         EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
@@ -369,13 +378,8 @@ TEST_F (DialogServicesOnScreen, ANewFolderThatCannotBeMadeIsToldInANoteThatGoesW
     auto dialogs = std::make_unique<VkJuceFileDialogs> (messages);
     VkPresetFileActions presets (rig.processor, *dialogs, messages);
 
-    presets.saveAs();
-    pumpMessages (200);
-    auto* window = dialogs->openWindow();
-    ASSERT_NE (window, nullptr);
-    findButton (*window, "New Folder")->triggerClick();
-    pumpMessages (200);
-    ASSERT_NE (window->openPrompt(), nullptr);
+    auto* window = openNewFolderPrompt (presets, *dialogs);
+    ASSERT_NE (window, nullptr) << "no Save as dialog with its New Folder prompt";
     window->openPrompt()->getTextEditor ("Folder Name")->setText ("Taken");
     window->openPrompt()->triggerButtonClick ("Create Folder");
     pumpMessages (200);

@@ -135,6 +135,23 @@ bool readFromChildren (int fd, std::string& received, int limitMs, const std::fu
     return true;
 }
 
+/** One plug-in instance's per-user state, loaded as the processor loads it:
+    the settings file and the MIDI-learn table with every learnable ID. */
+struct Instance
+{
+    Instance()
+    {
+        settings.loadSettings();
+        ParamDefinitionTable table;
+        table.fillDefinitions();
+        learn.learnableIds = table.ids;
+        learn.loadMidiTable();
+    }
+
+    VkPluginStateHandler settings;
+    VkMidiLearnHandler learn;
+};
+
 //==============================================================================
 // The child's part: one instance's stores and learns, round after round at
 // the parent's instants. Before each store it looks whether its store of the
@@ -145,14 +162,9 @@ int storeAndLearn (const std::vector<std::string>& arguments)
     const int index = std::stoi (arguments.at (0));
     const auto& part = parts[index];
 
-    VkPluginStateHandler settings;
-    settings.loadSettings();
-
-    VkMidiLearnHandler learn;
-    ParamDefinitionTable table;
-    table.fillDefinitions();
-    learn.learnableIds = table.ids;
-    learn.loadMidiTable();
+    Instance instance;
+    auto& settings = instance.settings;
+    auto& learn = instance.learn;
 
     std::int64_t startNs = 0;
 
@@ -381,14 +393,9 @@ TEST_F (SharedUserFilesAcrossProcesses, AStoreWhileAnotherProcessHoldsTheLockWai
         const char* ownValue;
     };
 
-    VkPluginStateHandler settings;
-    settings.loadSettings();
-
-    VkMidiLearnHandler learn;
-    ParamDefinitionTable table;
-    table.fillDefinitions();
-    learn.learnableIds = table.ids;
-    learn.loadMidiTable();
+    Instance instance;
+    auto& settings = instance.settings;
+    auto& learn = instance.learn;
 
     const Case cases[] = {
         { "settings", "basemidinote", "50", [&] { settings.storeSkinColour (3); }, "skincolor", "3" },
