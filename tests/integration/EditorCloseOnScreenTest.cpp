@@ -8,8 +8,8 @@
 // while the editor is open and from a thread of its own once it has closed,
 // so whatever the editor leaves behind runs on after it: only the built .so
 // in a real host shows that. The host destroys its window right after each
-// close, as some hosts do: the plug-in must make no X request on it after. Each run gets an X server of its own (Xvfb),
-// so runs can go side by side.
+// close, as some hosts do: the plug-in must make no X request on it after.
+// Each run gets an X server of its own (Xvfb), so runs can go side by side.
 //
 // VKB_CLOSE_TEST_PLUGIN and VKB_CLOSE_TEST_HOST, when set, name the plug-in
 // and the host to use (a sanitizer build of both, say).
