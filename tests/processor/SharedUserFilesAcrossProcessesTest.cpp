@@ -78,6 +78,14 @@ juce::String attributeInFile (const juce::File& file, const char* name)
     return root != nullptr && root->hasAttribute (name) ? root->getStringAttribute (name) : juce::String ("(none)");
 }
 
+void setAttributeInFile (const juce::File& file, const char* name, const char* value)
+{
+    auto root = VkUserFiles::readDocument (file);
+    ASSERT_NE (root, nullptr);
+    root->setAttribute (name, value);
+    ASSERT_TRUE (VkUserFiles::writeDocument (*root, file));
+}
+
 bool readExactly (int fd, void* data, size_t size)
 {
     auto* bytes = static_cast<char*> (data);
@@ -214,10 +222,10 @@ int storeAndLearn (const std::vector<std::string>& arguments)
 const child_role::Registration storeAndLearnRole ("store-and-learn", &storeAndLearn);
 
 /** Another process's store in progress: it takes the lock of a per-user file
-    as every store does, reads the file and says "R". Then, told "W" on its
-    standard input, it writes the file with its own change; at the end of
-    its input (or after 15 s) it exits without writing. Either way, exiting
-    releases the lock. */
+    as every store does, reads the file (a missing one is made anew, as
+    every store makes it) and says "R". Then, told "W" on its standard input,
+    it writes the file with its own change; at the end of its input (or after
+    15 s) it exits without writing. Either way, exiting releases the lock. */
 int holdLock (const std::vector<std::string>& arguments)
 {
     const auto file = arguments.at (0) == "settings" ? VkUserFiles::getSettingsFile() : VkUserFiles::getMidiTableFile();
@@ -228,7 +236,9 @@ int holdLock (const std::vector<std::string>& arguments)
     if (lock < 0 || ::flock (lock, LOCK_EX) != 0)
         return 3;
 
-    auto document = VkUserFiles::readDocument (file);
+    auto document = file.exists() ? VkUserFiles::readDocument (file)
+                                  : std::make_unique<juce::XmlElement> (arguments.at (0) == "settings" ? "VKBRINDLE"
+                                                                                                        : "VKBRINDLE_MIDITABLE");
 
     if (document == nullptr || ! writeAll (1, "R"))
         return 4;
@@ -389,8 +399,9 @@ TEST_F (SharedUserFilesAcrossProcesses, AStoreWhileAnotherProcessHoldsTheLockWai
         const char* otherAttribute;
         const char* otherValue;
         std::function<void()> store;
-        const char* ownAttribute;
+        const char* ownAttribute;   // null: the store writes nothing of its own
         const char* ownValue;
+        std::function<void()> before {};   // run before the other process starts
     };
 
     Instance instance;
@@ -406,12 +417,22 @@ TEST_F (SharedUserFilesAcrossProcesses, AStoreWhileAnotherProcessHoldsTheLockWai
               learn.offerLearnController (20);
               learn.completePendingLearn();
           }, "brindle_lfo1_depth", "20" },
+        { "settings", "midisettings_retriggernote2", "9", [] { VkPluginStateHandler loaded; loaded.loadSettings(); },
+          "window_width", "1126", [] { setAttributeInFile (VkUserFiles::getSettingsFile(), "window_width", "0"); } },
+        { "miditable", "brindle_lfo2_rate", "22", []
+          {
+              const Instance loaded;
+              EXPECT_EQ (loaded.learn.getLearnedController ("brindle_lfo2_rate"), 22);
+          }, nullptr, nullptr, [] { ASSERT_TRUE (VkUserFiles::getMidiTableFile().deleteFile()); } },
     };
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.ownAttribute);
+        SCOPED_TRACE (c.otherAttribute);
         const auto file = juce::String (c.file) == "settings" ? VkUserFiles::getSettingsFile() : VkUserFiles::getMidiTableFile();
+
+        if (c.before)
+            c.before();
 
         int toOther = -1, fromOther = -1;
         start ("hold-lock", { c.file, c.otherAttribute, c.otherValue }, toOther, fromOther);
@@ -434,8 +455,12 @@ TEST_F (SharedUserFilesAcrossProcesses, AStoreWhileAnotherProcessHoldsTheLockWai
         ::close (fromOther);
 
         EXPECT_EQ (waitForChildren(), std::vector<int> { 0 });
-        EXPECT_EQ (attributeInFile (file, c.otherAttribute), c.otherValue);
-        EXPECT_EQ (attributeInFile (file, c.ownAttribute), c.ownValue);
+        EXPECT_EQ (attributeInFile (file, c.otherAttribute), juce::String (c.otherValue));
+
+        if (c.ownAttribute != nullptr)
+        {
+            EXPECT_EQ (attributeInFile (file, c.ownAttribute), juce::String (c.ownValue));
+        }
     }
 }
 
