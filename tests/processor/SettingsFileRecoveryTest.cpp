@@ -35,8 +35,9 @@ protected:
 } // namespace
 
 // Whatever the user's settings file holds, what was in it stays somewhere: a
-// document that parses is read whatever its root is called, and a file that
-// does not parse is kept beside the new document before that replaces it.
+// settings document is read (its root's letter case aside), and anything else
+// (text that does not parse, a document of another kind) is kept beside the
+// new document before that replaces it.
 TEST_F (SettingsFileRecovery, EveryFixtureIsReadOrKeptBesideTheNewDocument)
 {
     struct Case
@@ -48,7 +49,9 @@ TEST_F (SettingsFileRecovery, EveryFixtureIsReadOrKeptBesideTheNewDocument)
 
     const Case cases[] = {
         { "valid.settings", true, false },
-        { "wrong-root.settings", true, false },
+        { "lower-case-root.settings", true, false },
+        { "wrong-root.settings", false, true },
+        { "html.settings", false, true },
         { "damaged.settings", false, true },
         { nullptr, false, false },
     };
