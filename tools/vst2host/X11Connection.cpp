@@ -387,18 +387,20 @@ std::vector<std::string> X11Connection::shownTopLevelWindowNames (const std::vec
 
     XGrabServer (display);
 
+    const auto isLeftOut = [&] (Window w)
+    { return std::find (leaveOut.begin(), leaveOut.end(), static_cast<unsigned long> (w)) != leaveOut.end(); };
+
     for (const Window topLevel : childrenOf (display, DefaultRootWindow (display)))
     {
         XWindowAttributes attributes {};
 
-        if (! XGetWindowAttributes (display, topLevel, &attributes) || attributes.map_state != IsViewable)
+        if (isLeftOut (topLevel) || ! XGetWindowAttributes (display, topLevel, &attributes)
+            || attributes.map_state != IsViewable)
             continue;
 
         const Window window = clientWindow (display, topLevel, wmState);
-        const auto isLeftOut = [&] (Window w)
-        { return std::find (leaveOut.begin(), leaveOut.end(), static_cast<unsigned long> (w)) != leaveOut.end(); };
 
-        if (isLeftOut (topLevel) || isLeftOut (window))
+        if (isLeftOut (window))
             continue;
 
         if (const long pid = processOf (display, window); pid >= 0 && pid != ownProcess)
