@@ -2,7 +2,9 @@
 // menus, dialogs, message boxes and a tooltip open, the host closes the
 // editor and unloads the plug-in in the orders hosts do. Nothing may crash,
 // no sanitizer may report, the editor may leave no window inside the host's
-// window, and the host must end cleanly.
+// window, and the host must end cleanly. Where the thing open is a window of
+// its own (a dialog, a prompt, a popup list, a tooltip), it must have been on
+// the screen when the host closed or unloaded, or the case tested nothing.
 //
 // In a host, JUCE runs the plug-in's message loop from the host's idle calls
 // while the editor is open and from a thread of its own once it has closed,
@@ -23,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -99,7 +102,26 @@ struct OpenCase
     const char* name;
     bool withPresetFolder;
     std::string script;     // leaves the thing open
+
+    // The windows (X window names) that must be on the screen when the host
+    // first closes the editor or unloads the plug-in, so that a click that
+    // came too early or missed fails the case instead of testing nothing.
+    // None for the plug-in's own menus and message boxes: the editor draws
+    // them inside its window, where the host sees no window of theirs.
+    std::vector<std::string> shownAtClose = {};
 };
+
+// The windows' names.
+namespace shown
+{
+    const char* const popupMenu = "menu";           // JUCE's own name for a menu on the desktop
+    const char* const tooltip = "tooltip";
+    const char* const savePresetDialog = "save preset as...";
+    const char* const presetFolderDialog = "select Preset Folder of VK-Brindle";
+    const char* const loadScaleDialog = "choose a custom scale preset";
+    const char* const saveScaleDialog = "save custom scale as...";
+    const char* const newFolderPrompt = "New Folder";
+}
 
 const std::vector<OpenCase>& openCases()
 {
@@ -107,15 +129,20 @@ const std::vector<OpenCase>& openCases()
         { "plug-in menu", true, openPluginMenu() },
         { "Color submenu", true, openPluginMenu() + step ("move", at::colorItem) + "wait 700; " },
         { "preset menu", true, step ("click", at::presetButton) + "wait 300; " },
-        { "combo box list", true, step ("click", at::speedCombo) + "wait 300; " },
+        { "combo box list", true, step ("click", at::speedCombo) + "wait 300; ", { shown::popupMenu } },
         { "MIDI-learn popup", true,
-          step ("click", at::midiLearnButton) + "wait 200; " + step ("rclick", at::firstKnob) + "wait 300; " },
-        { "Save as dialog", true, openPluginMenu() + step ("click", at::saveAsItem) + "wait 600; " },
-        { "preset folder dialog", true, openPluginMenu() + step ("click", at::setFolderItem) + "wait 600; " },
+          step ("click", at::midiLearnButton) + "wait 200; " + step ("rclick", at::firstKnob) + "wait 300; ",
+          { shown::popupMenu } },
+        { "Save as dialog", true, openPluginMenu() + step ("click", at::saveAsItem) + "wait 600; ",
+          { shown::savePresetDialog } },
+        { "preset folder dialog", true, openPluginMenu() + step ("click", at::setFolderItem) + "wait 600; ",
+          { shown::presetFolderDialog } },
         { "custom scale Load dialog", true,
-          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleLoadButton) + "wait 600; " },
+          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleLoadButton) + "wait 600; ",
+          { shown::loadScaleDialog } },
         { "custom scale Save dialog", true,
-          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleSaveButton) + "wait 600; " },
+          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleSaveButton) + "wait 600; ",
+          { shown::saveScaleDialog } },
         { "refused preset message", true,
           step ("click", at::presetButton) + "wait 300; " + step ("click", at::refusedPresetItem) + "wait 400; " },
         { "no preset folder message", false, step ("click", at::presetButton) + "wait 400; " },
@@ -126,11 +153,12 @@ const std::vector<OpenCase>& openCases()
         // on a busy machine needs longer waits to have each in place in time.
         { "Save as dialog's New Folder prompt", true,
           "wait 1500; " + step ("click", at::menuButton) + "wait 800; " + step ("click", at::saveAsItem) + "wait 2000; "
-              + step ("click", at::saveDialogNewFolder) + "wait 1000; " },
+              + step ("click", at::saveDialogNewFolder) + "wait 1000; ",
+          { shown::savePresetDialog, shown::newFolderPrompt } },
         { "About box", true, openPluginMenu() + step ("click", at::aboutItem) + "wait 400; " },
         { "tooltip", true,
           step ("click", at::emptyHeader) + "wait 200; " + step ("move", at::copyBoxApproach) + "wait 100; "
-              + step ("move", at::copyBox) + "wait 1500; " },
+              + step ("move", at::copyBox) + "wait 1500; ", { shown::tooltip } },
     };
 
     return cases;
@@ -159,6 +187,18 @@ std::vector<int> windowsLeft (const std::string& out)
             counts.push_back (line.numbers.front());
 
     return counts;
+}
+
+/** The names of the windows the process had open on the screen when the
+    host first closed the editor or unloaded the plug-in; nullopt when the
+    host printed no such report. */
+std::optional<std::vector<std::string>> windowsOpenAtFirstClose (const std::string& out)
+{
+    for (const auto& line : vkbtest::parseEditorLines (out))
+        if (line.what == "windows_open")
+            return line.texts;
+
+    return std::nullopt;
 }
 
 /** The host's count of X errors about the windows it destroyed; -1 when it printed none. */
@@ -308,10 +348,17 @@ TEST (EditorCloseOnScreen, ClosingAndUnloadingWithAnythingOpenLeavesNothingBehin
             ASSERT_TRUE (each.hadDisplay) << "no X server (Xvfb) could be started for the run";
 
             const auto left = windowsLeft (run.out);
+            const auto onScreen = windowsOpenAtFirstClose (run.out);
             const int xErrors = errorsOnDestroyedWindows (run.out);
+            std::string missing;
+
+            for (const auto& name : open.shownAtClose)
+                if (! onScreen || std::find (onScreen->begin(), onScreen->end(), name) == onScreen->end())
+                    missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
+
             const bool clean = run.exitCode == 0 && ! hasSanitizerReport (run.err) && ! left.empty()
                                && std::all_of (left.begin(), left.end(), [] (int n) { return n == 0; })
-                               && xErrors == 0;
+                               && xErrors == 0 && missing.empty();
 
             EXPECT_EQ (run.exitCode, 0) << run.err;
             EXPECT_FALSE (hasSanitizerReport (run.err));
@@ -320,11 +367,14 @@ TEST (EditorCloseOnScreen, ClosingAndUnloadingWithAnythingOpenLeavesNothingBehin
                 EXPECT_EQ (n, 0) << "windows left inside the host's window";
             EXPECT_NE (run.out.find ("idle_calls="), std::string::npos) << "the host did not end cleanly";
             EXPECT_EQ (xErrors, 0) << "X requests on windows the host had destroyed";
+            EXPECT_TRUE (missing.empty()) << "not on the screen when the host closed or unloaded (the script's "
+                                          << "click came too early or missed): " << missing << "\n" << run.out;
 
             if (! clean)
                 failed << "  " << open.name << "; " << ending.name << ": exit " << run.exitCode << ", windows left "
                        << (left.empty() ? -1 : *std::max_element (left.begin(), left.end()))
-                       << ", X errors on destroyed windows " << xErrors << "\n";
+                       << ", X errors on destroyed windows " << xErrors
+                       << (missing.empty() ? std::string() : ", never opened: " + missing) << "\n";
         }
     }
 

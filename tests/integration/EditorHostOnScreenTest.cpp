@@ -123,8 +123,29 @@ TEST (EditorHostOnScreen, ScriptClosesReopensAndUnloadsWithTheEditorOpen)
     for (const auto& line : left)
         EXPECT_EQ (line.numbers, (Size { 0 }));
 
+    // Before the close and the unload, the windows of the process on the
+    // screen: the probe opens none of its own, and the host's are left out.
+    const auto shown = editorLines (lines, "script", 1, "windows_open");
+    ASSERT_EQ (shown.size(), 2u);
+    for (const auto& line : shown)
+    {
+        EXPECT_EQ (line.numbers, (Size { 0 }));
+        EXPECT_TRUE (line.texts.empty());
+    }
+
     // Nothing is left for the closing phase.
     EXPECT_TRUE (editorLines (lines, "close", 1, "close").empty());
+}
+
+TEST (EditorHostScript, WindowNamesAreReadBackAsPrinted)
+{
+    const auto lines = parseEditorLines ("phase script\n"
+                                         "editor 2 windows_open 3 \"save as...\" \"a \\\"b\\\" c\\\\d\" \"\"\n");
+    ASSERT_EQ (lines.size(), 1u);
+    EXPECT_EQ (lines[0].instance, 2);
+    EXPECT_EQ (lines[0].what, "windows_open");
+    EXPECT_EQ (lines[0].numbers, (Size { 3 }));
+    EXPECT_EQ (lines[0].texts, (std::vector<std::string> { "save as...", "a \"b\" c\\d", "" }));
 }
 
 TEST (EditorHostScript, RefusesABadStepBeforeLoadingAnything)

@@ -158,6 +158,39 @@ std::vector<EventLine> parseEvents (const std::string& out)
     return events;
 }
 
+namespace
+{
+    // The double-quoted texts, one after the other, up to the first thing that is none.
+    std::vector<std::string> quotedTexts (std::istream& in)
+    {
+        std::vector<std::string> texts;
+
+        while ((in >> std::ws).peek() == '"')
+        {
+            in.get();
+            std::string text;
+            bool closed = false;
+
+            for (char c; ! closed && in.get (c);)
+            {
+                if (c == '"')
+                    closed = true;
+                else if (c == '\\' && in.get (c))
+                    text += c == 'n' ? '\n' : c;
+                else
+                    text += c;
+            }
+
+            if (! closed)
+                break;
+
+            texts.push_back (text);
+        }
+
+        return texts;
+    }
+}
+
 std::vector<EditorLine> parseEditorLines (const std::string& out)
 {
     std::vector<EditorLine> lines;
@@ -185,6 +218,8 @@ std::vector<EditorLine> parseEditorLines (const std::string& out)
         for (int n; in >> n;)
             line.numbers.push_back (n);
 
+        in.clear();
+        line.texts = quotedTexts (in);
         lines.push_back (line);
     }
 

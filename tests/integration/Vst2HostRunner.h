@@ -33,14 +33,16 @@ struct EventLine
     long long block = 0;
 };
 
-/** One "editor <instance> <what> <numbers...>" line of the editor command,
-    with the phase it was printed in. */
+/** One "editor <instance> <what> <numbers...> <"texts"...>" line of the
+    editor command, with the phase it was printed in; a text is in double
+    quotes, with \" \\ and \n for a quote, a backslash and a line break. */
 struct EditorLine
 {
     std::string phase;
     int instance = 0;
     std::string what;
     std::vector<int> numbers;
+    std::vector<std::string> texts;
 };
 
 /** A temporary directory, removed with its files when destroyed. */

@@ -26,6 +26,22 @@ namespace
         return width > 0 && height > 0 && width <= 32767 && height <= 32767;
     }
 
+    // In double quotes, with a quote, a backslash and a line break escaped by a backslash.
+    std::string quoted (const std::string& text)
+    {
+        std::string result = "\"";
+
+        for (const char c : text)
+        {
+            if (c == '"' || c == '\\')
+                result += '\\';
+
+            result += c == '\n' ? std::string ("\\n") : std::string (1, c);
+        }
+
+        return result + "\"";
+    }
+
     // Unbinds the context however the session ends.
     struct ActiveContext
     {
@@ -169,6 +185,8 @@ void EditorSession::closeEditor (Instance& instance)
     if (instance.window == 0)
         return;
 
+    reportWindowsOpen (instance);
+
     // The plug-in lets go of the parent window before the host destroys it,
     // and must have taken every window of its own out of it by then.
     instance.plugin->dispatch (effEditClose);
@@ -183,6 +201,8 @@ void EditorSession::unload (Instance& instance)
 {
     if (instance.plugin == nullptr)
         return;
+
+    reportWindowsOpen (instance);
 
     // As a host that closes a project: effClose, with the editor still open
     // if it is, then the window goes.
@@ -401,6 +421,23 @@ void EditorSession::report (Instance& instance)
     const auto window = x11.windowSize (instance.window);
     std::fprintf (out, "editor %d get_rect %d %d\n", instance.number, rect.width, rect.height);
     std::fprintf (out, "editor %d window %d %d\n", instance.number, window.width, window.height);
+}
+
+void EditorSession::reportWindowsOpen (Instance& instance)
+{
+    std::vector<unsigned long> hostWindows;
+
+    for (auto& each : instances)
+        if (each->window != 0)
+            hostWindows.push_back (each->window);
+
+    const auto names = x11.shownTopLevelWindowNames (hostWindows);
+    std::string line = "editor " + std::to_string (instance.number) + " windows_open " + std::to_string (names.size());
+
+    for (const auto& name : names)
+        line += " " + quoted (name);
+
+    std::fprintf (out, "%s\n", line.c_str());
 }
 
 bool EditorSession::applySizeRequest (AEffect* effect, int width, int height)

@@ -20,8 +20,10 @@ namespace vst2host
     window goes). A size the plug-in asks for with audioMasterSizeWindow is
     applied to its window. Corner drags and the script's clicks and keys go
     through the X server, so the plug-in sees the same events as from a
-    user's mouse and keyboard. After each close or unload it reports how many
-    windows the plug-in left inside the window it was given.
+    user's mouse and keyboard. Before each close or unload it reports the
+    windows the process has open on the screen (the plug-in's menus, dialogs
+    and message boxes), and after it how many windows the plug-in left
+    inside the window it was given.
 
     It prints what it saw (see hostUsage()): what each editor reported, the
     sizes it asked for and what the server made of the windows.
@@ -60,6 +62,7 @@ private:
 
     PixelSize editorRect (Instance& instance);
     void report (Instance& instance);
+    void reportWindowsOpen (Instance& instance);
     bool applySizeRequest (AEffect* effect, int width, int height);
 
     std::vector<Instance*> closingOrder();

@@ -1,16 +1,20 @@
 #include "X11Connection.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <unistd.h>
 
 namespace vst2host
 {
@@ -44,6 +48,113 @@ namespace
             ++errorsOnDestroyed;
 
         return 0;
+    }
+
+    std::vector<Window> childrenOf (Display* display, Window window)
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        std::vector<Window> list;
+
+        if (! XQueryTree (display, window, &root, &parent, &children, &count))
+            return list;
+
+        list.assign (children, children + count);
+
+        if (children != nullptr)
+            XFree (children);
+
+        return list;
+    }
+
+    bool hasProperty (Display* display, Window window, Atom property)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+
+        if (XGetWindowProperty (display, window, property, 0, 0, False, AnyPropertyType, &type, &format, &items,
+                                &after, &data) != Success)
+            return false;
+
+        if (data != nullptr)
+            XFree (data);
+
+        return type != None;
+    }
+
+    // -1 when the window carries no _NET_WM_PID.
+    long processOf (Display* display, Window window)
+    {
+        const Atom pidAtom = XInternAtom (display, "_NET_WM_PID", False);
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        long pid = -1;
+
+        if (XGetWindowProperty (display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                                &data) == Success
+            && data != nullptr && type == XA_CARDINAL && format == 32 && items == 1)
+            pid = static_cast<long> (*reinterpret_cast<unsigned long*> (data));
+
+        if (data != nullptr)
+            XFree (data);
+
+        return pid;
+    }
+
+    // The window below the given one that carries WM_STATE, a few levels down; 0 when none does.
+    Window managedWindowBelow (Display* display, Window window, Atom wmState, int levels)
+    {
+        const auto children = childrenOf (display, window);
+
+        for (const Window child : children)
+            if (hasProperty (display, child, wmState))
+                return child;
+
+        if (levels > 1)
+            for (const Window child : children)
+                if (const Window found = managedWindowBelow (display, child, wmState, levels - 1); found != 0)
+                    return found;
+
+        return 0;
+    }
+
+    // The window a window manager's frame holds (it carries WM_STATE);
+    // without a window manager, the top-level window itself.
+    Window clientWindow (Display* display, Window topLevel, Atom wmState)
+    {
+        if (hasProperty (display, topLevel, wmState))
+            return topLevel;
+
+        const Window found = managedWindowBelow (display, topLevel, wmState, 3);
+        return found != 0 ? found : topLevel;
+    }
+
+    std::string windowName (Display* display, Window window)
+    {
+        XTextProperty property {};
+        std::string name;
+
+        if (! XGetWMName (display, window, &property) || property.value == nullptr)
+            return name;
+
+        char** list = nullptr;
+        int count = 0;
+
+        if (Xutf8TextPropertyToTextList (display, &property, &list, &count) >= Success && list != nullptr)
+        {
+            if (count > 0 && list[0] != nullptr)
+                name = list[0];
+
+            XFreeStringList (list);
+        }
+
+        XFree (property.value);
+        return name;
     }
 }
 
@@ -266,6 +377,41 @@ int X11Connection::childWindowCount (unsigned long window)
         XFree (children);
 
     return static_cast<int> (count);
+}
+
+std::vector<std::string> X11Connection::shownTopLevelWindowNames (const std::vector<unsigned long>& leaveOut)
+{
+    const Atom wmState = XInternAtom (display, "WM_STATE", False);
+    const long ownProcess = static_cast<long> (::getpid());
+    std::vector<std::string> names;
+
+    XGrabServer (display);
+
+    const auto isLeftOut = [&] (Window w)
+    { return std::find (leaveOut.begin(), leaveOut.end(), static_cast<unsigned long> (w)) != leaveOut.end(); };
+
+    for (const Window topLevel : childrenOf (display, DefaultRootWindow (display)))
+    {
+        XWindowAttributes attributes {};
+
+        if (isLeftOut (topLevel) || ! XGetWindowAttributes (display, topLevel, &attributes)
+            || attributes.map_state != IsViewable)
+            continue;
+
+        const Window window = clientWindow (display, topLevel, wmState);
+
+        if (isLeftOut (window))
+            continue;
+
+        if (const long pid = processOf (display, window); pid >= 0 && pid != ownProcess)
+            continue;
+
+        names.push_back (windowName (display, window));
+    }
+
+    XUngrabServer (display);
+    sync();
+    return names;
 }
 
 int X11Connection::errorCount() noexcept

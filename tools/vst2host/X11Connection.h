@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Xlib's own names (Window, Display, None, Bool, Status) would clash with the
 // interface declarations, so this header shows none of them.
@@ -78,6 +79,15 @@ public:
 
     /** How many windows the server has as children of the given one. */
     int childWindowCount (unsigned long window);
+
+    /** The names (WM_NAME, "" for none) of the top-level windows on the
+        screen, bottom to top, that are shown (mapped) and belong to this
+        process: a window marked with another process's _NET_WM_PID is left
+        out, one without the mark is counted, and the given windows (the
+        host's own) are left out. Under a window manager, a frame stands for
+        the window it holds. Read with the server grabbed, so the plug-in's
+        threads cannot change the windows while they are listed. */
+    std::vector<std::string> shownTopLevelWindowNames (const std::vector<unsigned long>& leaveOut);
 
     /** X protocol errors seen while the connection was open. */
     static int errorCount() noexcept;
