@@ -48,6 +48,7 @@ void VkMidiLearnHandler::loadMidiTable()
 
     auto file = VkUserFiles::getMidiTableFile();
     file.getParentDirectory().createDirectory();
+    VkUserFiles::removeStaleTemporaryFiles (file);
 
     if (! file.exists())
     {
@@ -62,8 +63,9 @@ void VkMidiLearnHandler::loadMidiTable()
             return;
     }
 
-    // The root's tag is not checked: any parsable document lends its attributes.
-    if (auto root = VkUserFiles::readDocument (file))
+    // A document of another kind lends nothing; it counts as damaged and is
+    // kept beside the table that the next store writes.
+    if (auto root = VkUserFiles::readUserDocument (file, midiTableTag).root)
         bindIdsFrom (*root);
 }
 
@@ -86,14 +88,14 @@ void VkMidiLearnHandler::saveMidiTable()
 {
     const auto file = VkUserFiles::getMidiTableFile();
     const VkUserFileLock lock (file);
-    writeWholeMidiTable (ccTable, file, VkUserFiles::readUserDocument (file).outcome);
+    writeWholeMidiTable (ccTable, file, VkUserFiles::readUserDocument (file, midiTableTag).outcome);
 }
 
 void VkMidiLearnHandler::storeControllerEntry (const juce::String& paramId, int controller, bool bound)
 {
     const auto file = VkUserFiles::getMidiTableFile();
     const VkUserFileLock lock (file);
-    auto document = VkUserFiles::readUserDocument (file);
+    auto document = VkUserFiles::readUserDocument (file, midiTableTag);
 
     if (document.outcome == VkUserFiles::ReadOutcome::notRegularFile)
         return;

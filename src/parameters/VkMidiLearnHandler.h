@@ -27,9 +27,11 @@ public:
     virtual ~VkMidiLearnHandler();
 
     /** Fills ccTable from the file, creating an empty file when there is none.
-        A file that cannot be parsed leaves the table empty and is not touched;
-        a path that is no regular file (a named pipe, a folder) is not opened
-        either. */
+        A file that cannot be parsed, or whose root is not VKBRINDLE_MIDITABLE
+        (letter case ignored), leaves the table empty and is not touched; a
+        path that is no regular file (a named pipe, a folder) is not opened
+        either. Temporary files that a store killed midway left beside the
+        file are removed first. */
     void loadMidiTable();
 
     /** Writes the whole of ccTable to the file, one attribute per bound

@@ -86,8 +86,9 @@ void VkPluginStateHandler::loadSettings()
 {
     const auto file = VkUserFiles::getSettingsFile();
     file.getParentDirectory().createDirectory();
+    VkUserFiles::removeStaleTemporaryFiles (file);
 
-    auto document = VkUserFiles::readUserDocument (file);
+    auto document = VkUserFiles::readUserDocument (file, settingsTag);
     std::optional<VkUserFileLock> lock;
 
     // Reading alone takes no lock. A load that has to write takes it and
@@ -97,7 +98,7 @@ void VkPluginStateHandler::loadSettings()
         || (document.outcome == VkUserFiles::ReadOutcome::read && replaceUnusableValues (*document.root)))
     {
         lock.emplace (file);
-        document = VkUserFiles::readUserDocument (file);
+        document = VkUserFiles::readUserDocument (file, settingsTag);
     }
 
     if (document.outcome == VkUserFiles::ReadOutcome::notRegularFile)
@@ -105,6 +106,7 @@ void VkPluginStateHandler::loadSettings()
         // Nothing can be read from it and nothing may replace it: this
         // instance runs on the defaults of a new file.
         presetLocation = VkUserFiles::getDefaultPresetFolder().getFullPathName();
+        settingsFileLook = VkUserFiles::lookAt (file);
         return;
     }
 
@@ -112,6 +114,7 @@ void VkPluginStateHandler::loadSettings()
     {
         writeNewDocument (NewDocumentKind::loadSettings);
         windowSizeInFile = true;
+        settingsFileLook = VkUserFiles::lookAt (file);
         return;
     }
 
@@ -134,6 +137,7 @@ void VkPluginStateHandler::loadSettings()
         retriggerNotes[(size_t) k] = intAttribute (*root, retriggerNoteAttrs[k], 0);
 
     windowSizeInFile = true;
+    settingsFileLook = VkUserFiles::lookAt (file);
 }
 
 bool VkPluginStateHandler::replaceUnusableValues (juce::XmlElement& root) const
@@ -183,35 +187,41 @@ bool VkPluginStateHandler::storeIntAttributes (std::initializer_list<std::pair<j
 {
     const auto file = VkUserFiles::getSettingsFile();
     const VkUserFileLock lock (file);
-    auto document = VkUserFiles::readUserDocument (file);
+    auto document = VkUserFiles::readUserDocument (file, settingsTag);
+    bool stored = false;
 
     switch (document.outcome)
     {
         case VkUserFiles::ReadOutcome::notRegularFile:
-            return false;
+            break;
 
         case VkUserFiles::ReadOutcome::missing:
         case VkUserFiles::ReadOutcome::damaged:
             // The new document holds this instance's values, the stored ones among them.
-            return writeNewDocument (kind);
+            stored = writeNewDocument (kind);
+            break;
 
         case VkUserFiles::ReadOutcome::read:
+        {
+            bool differs = false;
+
+            for (const auto& [name, value] : values)
+            {
+                if (document.root->hasAttribute (name.toString())
+                    && VkUserFiles::parseInt (document.root->getStringAttribute (name)) == value)
+                    continue;
+
+                document.root->setAttribute (name, value);
+                differs = true;
+            }
+
+            stored = ! differs || VkUserFiles::writeDocument (*document.root, file);
             break;
+        }
     }
 
-    bool differs = false;
-
-    for (const auto& [name, value] : values)
-    {
-        if (document.root->hasAttribute (name.toString())
-            && VkUserFiles::parseInt (document.root->getStringAttribute (name)) == value)
-            continue;
-
-        document.root->setAttribute (name, value);
-        differs = true;
-    }
-
-    return ! differs || VkUserFiles::writeDocument (*document.root, file);
+    settingsFileLook = VkUserFiles::lookAt (file);
+    return stored;
 }
 
 void VkPluginStateHandler::saveWindowSize()
@@ -223,10 +233,26 @@ void VkPluginStateHandler::saveWindowSize()
 void VkPluginStateHandler::storeWindowSize (int width, int height)
 {
     // Runs every second while the editor is open: an unchanged size costs
-    // one look at the folder, no reading and no writing.
-    if (width == windowWidth && height == windowHeight && windowSizeInFile
-        && VkUserFiles::getSettingsFile().exists())
-        return;
+    // one look at the file, no reading and no writing. A file changed since
+    // this instance last saw it is read (no lock: nothing is written) to
+    // find out whether it is still settings; one that vanished or no longer
+    // reads is made anew from this instance's values.
+    if (width == windowWidth && height == windowHeight && windowSizeInFile)
+    {
+        const auto file = VkUserFiles::getSettingsFile();
+        const auto look = VkUserFiles::lookAt (file);
+
+        if (look == settingsFileLook)
+            return;
+
+        const auto outcome = VkUserFiles::readUserDocument (file, settingsTag).outcome;
+
+        if (outcome == VkUserFiles::ReadOutcome::read || outcome == VkUserFiles::ReadOutcome::notRegularFile)
+        {
+            settingsFileLook = look;
+            return;
+        }
+    }
 
     windowWidth = width;
     windowHeight = height;
@@ -264,7 +290,7 @@ void VkPluginStateHandler::savePresetLocation (const juce::String& folder)
 {
     const auto file = VkUserFiles::getSettingsFile();
     const VkUserFileLock lock (file);
-    auto document = VkUserFiles::readUserDocument (file);
+    auto document = VkUserFiles::readUserDocument (file, settingsTag);
 
     switch (document.outcome)
     {
@@ -272,6 +298,7 @@ void VkPluginStateHandler::savePresetLocation (const juce::String& folder)
         case VkUserFiles::ReadOutcome::damaged:
             presetLocation = folder;
             writeNewDocument (NewDocumentKind::savePresetLocation);
+            settingsFileLook = VkUserFiles::lookAt (file);
             return;
 
         case VkUserFiles::ReadOutcome::notRegularFile:
@@ -288,6 +315,7 @@ void VkPluginStateHandler::savePresetLocation (const juce::String& folder)
     }
 
     presetLocation = folder;
+    settingsFileLook = VkUserFiles::lookAt (file);
 }
 
 bool VkPluginStateHandler::writeNewDocument (NewDocumentKind kind)
@@ -337,9 +365,8 @@ bool VkPluginStateHandler::writeNewDocument (NewDocumentKind kind)
             break;
     }
 
-    // Only a file that is missing or does not parse gets here: its bytes are
-    // kept beside the new document. A document that parses is read whatever
-    // its root is called, so no preset folder, skin or note is ever lost.
+    // Only a file that is missing or does not read as settings gets here:
+    // its bytes are kept beside the new document.
     const auto file = VkUserFiles::getSettingsFile();
     VkUserFiles::keepDamagedCopy (file);
     presetLocation = folder;

@@ -2,6 +2,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include "storage/VkUserFiles.h"
+
 #include <array>
 #include <atomic>
 #include <initializer_list>
@@ -42,15 +44,17 @@ public:
 
     /** Reads the settings file into the members, creating it with defaults when
         it is missing or does not parse (a damaged file's bytes are kept as
-        "VK-Brindle.settings.damaged" first); a document that parses is read
-        whatever its root is called. A window size that is missing, not
+        "VK-Brindle.settings.damaged" first); a document whose root is not
+        VKBRINDLE (letter case ignored) is such a file. A window size that is missing, not
         positive or beyond the largest editor size, a transposer note outside
         0..127 and a re-trigger note outside -1..127 are replaced by their
         defaults and written back; nothing else is written. Skin and base note
         are taken as they are (their users limit them). A path that is no
         regular file (a named pipe, a folder) is not opened: the members keep
         their defaults and the path is left as it is. A reading takes no
-        lock; a load that writes takes the file's lock and reads again. */
+        lock; a load that writes takes the file's lock and reads again.
+        Temporary files that a store killed midway left beside the file are
+        removed first (VkUserFiles::removeStaleTemporaryFiles). */
     void loadSettings();
 
     // Every store below works on the file as it is on disk at that moment,
@@ -67,8 +71,9 @@ public:
 
     /** The editor's regular check of its size: stores a size that differs
         from the one this instance holds, or one the file does not hold yet
-        (the last write failed). Otherwise it only looks whether the file is
-        still there, and makes it anew when it is gone. */
+        (the last write failed). Otherwise it only looks whether the file
+        changed since this instance last saw it, and makes it anew from this
+        instance's values when it is gone or no longer reads as settings. */
     void storeWindowSize (int width, int height);
 
     /** Each makes the value this instance's and writes it into the file. */
@@ -144,6 +149,7 @@ private:
     bool storeIntAttributes (std::initializer_list<std::pair<juce::Identifier, int>> values, NewDocumentKind kind);
 
     bool windowSizeInFile = false;   // message thread: the file held windowWidth x windowHeight when last looked at
+    VkUserFiles::FileLook settingsFileLook;   // message thread: the file as this instance last read or wrote it
 
     mutable std::mutex presetLock;
     juce::String currentPresetName { "Preset" };   // guarded by presetLock

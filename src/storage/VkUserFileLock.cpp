@@ -14,28 +14,55 @@ juce::File VkUserFileLock::lockFileFor (const juce::File& file)
     return file.getSiblingFile (file.getFileName() + ".lock");
 }
 
+namespace
+{
+    /** Opens the lock file: for writing, and for reading where it cannot be
+        opened for writing (mode 0400, or another owner's after a host ran
+        as root once), as flock asks only for an open descriptor. Something
+        else at the lock path (a folder, a pipe, a link) is left as it is and
+        never opened: opening a pipe would release a writer waiting on it.
+        O_NOFOLLOW keeps a link made there meanwhile from being followed.
+        -1 where it cannot be opened. */
+    int openLockFile (const char* path)
+    {
+        struct stat info {};
+
+        if (::lstat (path, &info) == 0 && ! S_ISREG (info.st_mode))
+            return -1;
+
+        auto fd = ::open (path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+            fd = ::open (path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+
+        if (fd >= 0 && (::fstat (fd, &info) != 0 || ! S_ISREG (info.st_mode)))
+        {
+            ::close (fd);
+            return -1;
+        }
+
+        return fd;
+    }
+}
+
 VkUserFileLock::VkUserFileLock (const juce::File& file, int waitLimitMs)
 {
-    const auto path = lockFileFor (file).getFullPathName();
+    const auto lockPath = lockFileFor (file).getFullPathName();
+    const auto folder = file.getParentDirectory();
 
     // The store that follows makes the folder too: made first, its lock
     // file can be had the first time already.
-    file.getParentDirectory().createDirectory();
+    folder.createDirectory();
 
-    // Something else at the lock path (a folder, a pipe, a link) is left as
-    // it is and never opened: opening a pipe would release a writer waiting
-    // on it. O_NOFOLLOW keeps a link made there meanwhile from being followed.
-    struct stat info {};
+    descriptor = openLockFile (lockPath.toRawUTF8());
 
-    if (::lstat (path.toRawUTF8(), &info) == 0 && ! S_ISREG (info.st_mode))
-        return;
-
-    descriptor = ::open (path.toRawUTF8(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    // Where the lock file cannot be opened at all, every instance of this
+    // user fails alike, and they all can open their own folder: its lock
+    // keeps them out of each other's stores just as well.
+    if (descriptor < 0)
+        descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 
     if (descriptor < 0)
-        return;
-
-    if (::fstat (descriptor, &info) != 0 || ! S_ISREG (info.st_mode))
         return;
 
     // flock has no time-out of its own: it is tried again after short sleeps.

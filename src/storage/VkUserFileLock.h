@@ -13,14 +13,16 @@
     instance names the same path, and the link is followed only once the
     lock is held. The lock file is made when missing (mode 0600) and never
     removed, as removing it would let two processes lock two different
-    files.
+    files. One that cannot be opened for writing is opened for reading. Where
+    there can be no lock file (a lock path that is no regular file, one that
+    cannot be made or opened at all) the folder itself is locked, which every
+    instance of the user can open.
 
     Waiting is bounded: a process that keeps the lock (stopped, or hung in
     the middle of a store) must not hold the host's GUI thread for long, so
     after the time limit the caller goes on without the lock, and so it
-    does at once where there can be none (a lock path that is no regular
-    file or cannot be made, a file system without locks). A store of
-    another process at that moment may then be lost; nothing else is.
+    does at once on a file system without locks. A store of another
+    process at that moment may then be lost; nothing else is.
 
     Message thread only (it waits): never on the audio thread. */
 class VkUserFileLock

@@ -6,6 +6,8 @@
 #include <string>
 
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,11 +113,103 @@ namespace
         return true;
     }
 
+    /** Makes a new, empty temporary file beside `target`, named
+        ".<target's name>.<up to 16 hex digits>.tmp" (the name
+        isStaleTemporaryName knows), and opens it for writing. A new file gets
+        what the framework's writer gave one: 0644 less the umask. -1 when it
+        cannot be made. */
+    int createTemporaryBeside (const std::string& target, std::string& temp)
+    {
+        const auto slash = target.rfind ('/');
+        const auto tempStem = target.substr (0, slash + 1) + "." + target.substr (slash + 1) + ".";
+        juce::Random random;
+
+        for (int attempt = 0; attempt < 20; ++attempt)
+        {
+            temp = tempStem + juce::String::toHexString (random.nextInt64()).toStdString() + ".tmp";
+            const auto fd = ::open (temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+
+            if (fd >= 0 || errno != EEXIST)
+                return fd;
+        }
+
+        return -1;
+    }
+
+    /** Whether a name in a folder is one of the temporary files made beside
+        `fileName` (itself or its ".damaged" copy) by createTemporaryBeside. */
+    bool isTemporaryNameOf (const std::string& name, const std::string& fileName)
+    {
+        for (const auto& stem : { "." + fileName + ".", "." + fileName + ".damaged." })
+        {
+            const std::string tail = ".tmp";
+
+            if (name.size() <= stem.size() + tail.size() || name.compare (0, stem.size(), stem) != 0
+                || name.compare (name.size() - tail.size(), tail.size(), tail) != 0)
+                continue;
+
+            const auto digits = name.substr (stem.size(), name.size() - stem.size() - tail.size());
+
+            if (digits.size() <= 16 && digits.find_first_not_of ("0123456789abcdef") == std::string::npos)
+                return true;
+        }
+
+        return false;
+    }
+
+    /** Removes the temporary files of `fileName` in `folder` last changed
+        before `staleBefore`: left by a process killed in the middle of a
+        store, they would stay for good. Only regular files are removed. */
+    void removeTemporaryFilesOf (const std::string& folder, const std::string& fileName, time_t staleBefore)
+    {
+        auto* listing = ::opendir (folder.c_str());
+
+        if (listing == nullptr)
+            return;
+
+        while (const auto* entry = ::readdir (listing))
+        {
+            const std::string name (entry->d_name);
+            struct stat info {};
+
+            if (isTemporaryNameOf (name, fileName)
+                && ::fstatat (::dirfd (listing), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG (info.st_mode) && info.st_mtime < staleBefore)
+                ::unlinkat (::dirfd (listing), name.c_str(), 0);
+        }
+
+        ::closedir (listing);
+    }
+
+    /** Copies an open file's bytes into another, whole; false on any error. */
+    bool copyAll (int from, int to)
+    {
+        char buffer[65536];
+
+        for (;;)
+        {
+            const auto n = ::read (from, buffer, sizeof (buffer));
+
+            if (n < 0 && errno == EINTR)
+                continue;
+
+            if (n < 0)
+                return false;
+
+            if (n == 0)
+                return true;
+
+            if (! writeAll (to, buffer, (size_t) n))
+                return false;
+        }
+    }
+
     /** Puts the bytes in place of the file at `target` (no link), whole or
         not at all: written to a temporary file beside it, which takes the
         old file's permission bits and is renamed over it. The old file is
         replaced, not rewritten, so another hard link to it keeps what it
-        held. Anything there that is no regular file is left alone. */
+        held. Anything there that is no regular file is left alone, and so
+        is a file the user write-protected. */
     bool replaceFile (const std::string& target, const char* data, size_t size)
     {
         struct stat old {};
@@ -124,27 +218,20 @@ namespace
         if (replacing && ! S_ISREG (old.st_mode))
             return false;
 
-        const auto slash = target.rfind ('/');
-        const auto tempStem = target.substr (0, slash + 1) + "." + target.substr (slash + 1) + ".";
+        // The rename asks only the folder's permission; a file without its
+        // owner's write bit is one the user means to keep as it is.
+        if (replacing && (old.st_mode & S_IWUSR) == 0)
+            return false;
+
         std::string temp;
-        int fd = -1;
-        juce::Random random;
-
-        for (int attempt = 0; attempt < 20 && fd < 0; ++attempt)
-        {
-            temp = tempStem + juce::String::toHexString (random.nextInt64()).toStdString() + ".tmp";
-
-            // A new file gets what the framework's writer gave one: 0644 less the umask.
-            fd = ::open (temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-
-            if (fd < 0 && errno != EEXIST)
-                return false;
-        }
+        const auto fd = createTemporaryBeside (target, temp);
 
         if (fd < 0)
             return false;
 
-        bool written = (! replacing || ::fchmod (fd, old.st_mode & 0777) == 0)
+        // The owner's read bit is added: a file its owner cannot read would
+        // read as damaged at every start and never give back what it holds.
+        bool written = (! replacing || ::fchmod (fd, (old.st_mode & 0777) | S_IRUSR | S_IWUSR) == 0)
                        && writeAll (fd, data, size)
                        && ::fsync (fd) == 0;
         written = ::close (fd) == 0 && written;
@@ -183,13 +270,25 @@ juce::File VkUserFiles::getDefaultPresetFolder()
                .getChildFile ("Presets");
 }
 
+VkUserFiles::FileLook VkUserFiles::lookAt (const juce::File& file)
+{
+    struct stat info {};
+
+    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0)
+        return {};
+
+    const auto ns = [] (const timespec& t) { return (juce::int64) t.tv_sec * 1000000000 + (juce::int64) t.tv_nsec; };
+    return { true, (juce::uint64) info.st_dev, (juce::uint64) info.st_ino, (juce::int64) info.st_size,
+             ns (info.st_mtim), ns (info.st_ctim) };
+}
+
 bool VkUserFiles::isRegularFile (const juce::File& file)
 {
     struct stat info {};
     return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
 }
 
-VkUserFiles::ReadResult VkUserFiles::readUserDocument (const juce::File& file)
+VkUserFiles::ReadResult VkUserFiles::readUserDocument (const juce::File& file, const char* rootTag)
 {
     const auto path = file.getFullPathName();
     struct stat before {};
@@ -219,7 +318,10 @@ VkUserFiles::ReadResult VkUserFiles::readUserDocument (const juce::File& file)
 
     auto root = XmlTextReader::parse (static_cast<const char*> (data.getData()), data.getSize());
 
-    if (root == nullptr)
+    // Well-formed text of another kind (a web page, another program's file)
+    // holds nothing of ours: taken as ours, a store would write one value
+    // into it and every other value would read as missing.
+    if (root == nullptr || (rootTag != nullptr && ! root->getTagName().equalsIgnoreCase (rootTag)))
         return { ReadOutcome::damaged, nullptr };
 
     return { ReadOutcome::read, std::move (root) };
@@ -247,8 +349,75 @@ bool VkUserFiles::writeDocument (const juce::XmlElement& root, const juce::File&
 
 void VkUserFiles::keepDamagedCopy (const juce::File& file)
 {
-    if (isRegularFile (file))
-        file.copyFileTo (file.getSiblingFile (file.getFileName() + ".damaged"));
+    const auto path = file.getFullPathName().toStdString();
+    struct stat info {};
+
+    // A file without its owner's write bit is never replaced, so nothing of
+    // it is lost and no copy is needed.
+    if (::stat (path.c_str(), &info) != 0 || ! S_ISREG (info.st_mode) || (info.st_mode & S_IWUSR) == 0)
+        return;
+
+    const auto copy = path + ".damaged";
+    struct stat there {};
+
+    if (::lstat (copy.c_str(), &there) == 0 && ! S_ISREG (there.st_mode) && ! S_ISLNK (there.st_mode))
+        return;
+
+    std::string temp;
+    const auto to = createTemporaryBeside (copy, temp);
+
+    if (to < 0)
+        return;
+
+    // The copy is as private as the file it copies.
+    bool kept = ::fchmod (to, info.st_mode & 0777) == 0;
+    const ScopedDescriptor from (::open (path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const auto unreadable = from.fd < 0 && errno == EACCES;
+
+    if (from.fd >= 0)
+        kept = kept && copyAll (from.fd, to) && ::fsync (to) == 0;
+
+    kept = ::close (to) == 0 && kept;
+
+    // A file its owner cannot read (mode 0200) cannot be copied: a second
+    // name for it keeps its bytes once the file is replaced.
+    if (from.fd < 0)
+    {
+        const auto target = finalTarget (path);
+        ::unlink (temp.c_str());
+        kept = kept && unreadable && ! target.empty() && ::link (target.c_str(), temp.c_str()) == 0;
+    }
+
+    // A rename between two names of one file does nothing and leaves the
+    // temporary name: it goes in every case.
+    if (kept)
+        ::rename (temp.c_str(), copy.c_str());
+
+    ::unlink (temp.c_str());
+}
+
+void VkUserFiles::removeStaleTemporaryFiles (const juce::File& file)
+{
+    const auto staleBefore = ::time (nullptr) - (time_t) staleTemporaryFileAgeSeconds;
+    const auto path = file.getFullPathName().toStdString();
+    const auto folderAndName = [] (const std::string& p)
+    {
+        const auto slash = p.rfind ('/');
+        return std::make_pair (p.substr (0, slash + 1), p.substr (slash + 1));
+    };
+
+    // Beside the path (the damaged copy's) and beside the file its links
+    // lead to (the store's), which may be another folder.
+    const auto [folder, name] = folderAndName (path);
+    removeTemporaryFilesOf (folder, name, staleBefore);
+
+    const auto target = finalTarget (path);
+
+    if (! target.empty() && target != path)
+    {
+        const auto [targetFolder, targetName] = folderAndName (target);
+        removeTemporaryFilesOf (targetFolder, targetName, staleBefore);
+    }
 }
 
 int VkUserFiles::parseInt (const juce::String& text) noexcept

@@ -44,11 +44,33 @@ public:
     /** Reads an XML document written by writeDocument, telling why there is
         none: damaged is any text that XmlTextReader rejects (oversized, not
         UTF-8, incomplete, nested too deep, with a document type, or not
-        parsable). */
-    static ReadResult readUserDocument (const juce::File& file);
+        parsable), a file that cannot be opened for reading, and, where
+        rootTag is given, a document whose root has another name (letter
+        case ignored). */
+    static ReadResult readUserDocument (const juce::File& file, const char* rootTag = nullptr);
 
     /** The document readUserDocument reads, or null for whatever reason. */
     static std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file);
+
+    /** What a look at a file (links followed), without opening it, tells of
+        its state. Two equal looks mean the same file with the same content:
+        any write or replacement changes its identity, size or times. */
+    struct FileLook
+    {
+        bool exists = false;
+        juce::uint64 device = 0, inode = 0;
+        juce::int64 size = 0, modifiedNs = 0, changedNs = 0;
+
+        bool operator== (const FileLook& other) const noexcept
+        {
+            return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+                   && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+        }
+
+        bool operator!= (const FileLook& other) const noexcept { return ! operator== (other); }
+    };
+
+    static FileLook lookAt (const juce::File& file);
 
     /** Whether the path names a regular file (links followed), found without
         opening it. */
@@ -59,19 +81,33 @@ public:
         replaces the old one, so a failed write never leaves a truncated file.
         The path's links are followed: the temporary file is written beside
         the file they lead to (a dangling link: where it points), takes that
-        file's permission bits and replaces it, and the link stays. Another
-        hard link to the old file keeps the old content. Returns false when
-        the file could not be written, and for anything there that is no
-        regular file. */
+        file's permission bits with the owner's read and write added and
+        replaces it, and the link stays. Another hard link to the old file
+        keeps the old content. Returns false, changing nothing, when the file
+        could not be written, for anything there that is no regular file and
+        for a file without its owner's write bit (write-protected). */
     static bool writeDocument (const juce::XmlElement& root, const juce::File& file);
 
     /** Keeps the bytes of a file that is about to be replaced because it
         could not be read, as "<its name>.damaged" beside it (one copy,
-        replaced each time), so nothing the user had is lost with it. A
-        missing file, or one that is not a regular file, keeps nothing. A
-        link is read through, but the copy is made beside the link, where
-        the user looks for it, in place of a file or link there. */
+        replaced each time, with the file's permission bits), so nothing the
+        user had is lost with it. A missing file, one that is not a regular
+        file, and one without its owner's write bit (never replaced) keep
+        nothing. A link is read through, but the copy is made beside the
+        link, where the user looks for it, in place of a file or link there.
+        A file its owner cannot read is kept under the copy's name as a
+        second name of the same file, where the file system allows. */
     static void keepDamagedCopy (const juce::File& file);
+
+    /** A temporary file of a store is renamed within moments; one this old
+        was left by a process that was killed in the middle of a store. */
+    static constexpr int staleTemporaryFileAgeSeconds = 10 * 60;
+
+    /** Removes the temporary files that stores of this file and of its
+        damaged copy left behind (their names only, regular files only,
+        older than staleTemporaryFileAgeSeconds), beside the path and
+        beside the file its links lead to. */
+    static void removeStaleTemporaryFiles (const juce::File& file);
 
     /** Reads an attribute's text as a C integer: leading white space, an
         optional sign, then decimal digits up to the first other character;

@@ -105,33 +105,64 @@ TEST (SharedSettingsFile, AnEditorOpenAndIdleForThreeSecondsWritesNothing)
 
     EXPECT_EQ (FileStamp::of (file), before);
 }
-// The settings file goes while the window is open (the user or another
-// program removed it): the window's next check of its size makes it anew
-// with what this instance holds, and the instance keeps its preset folder.
-TEST (SharedSettingsFile, ASettingsFileDeletedWhileTheEditorIsOpenIsMadeAnewWithThisInstancesValues)
+// The settings file goes while the window is open, or stops reading as
+// settings (the user or another program removed or overwrote it): the
+// window's next check of its size makes it anew with what this instance
+// holds, keeps what was there as the damaged copy, and the instance keeps its
+// preset folder.
+TEST (SharedSettingsFile, ASettingsFileGoneOrDamagedWhileTheEditorIsOpenIsMadeAnewWithThisInstancesValues)
 {
     const auto presets = juce::File ("~").getChildFile ("My Presets").getFullPathName();
-    EditorWindowRig rig ("presetLocation=\"" + presets + "\" skincolor=\"2\" basemidinote=\"48\" "
-                         "midisettings_transpassignednote=\"72\" midisettings_retriggernote1=\"40\" "
-                         "midisettings_retriggernote2=\"-1\" midisettings_retriggernote3=\"5\" "
-                         "window_width=\"1000\" window_height=\"607\"");
     const auto file = VkUserFiles::getSettingsFile();
+    const auto damagedCopy = file.getSiblingFile ("VK-Brindle.settings.damaged");
 
-    rig.open();
-    ASSERT_TRUE (file.deleteFile());
-    ASSERT_TRUE (MessagePump::until ([&] { return file.existsAsFile(); }, 1000));
-
-    const struct { const char* attribute; juce::String value; } expected[] = {
-        { "presetLocation", presets }, { "skincolor", "2" }, { "basemidinote", "48" },
-        { "midisettings_transpassignednote", "72" }, { "midisettings_retriggernote1", "40" },
-        { "midisettings_retriggernote2", "-1" }, { "midisettings_retriggernote3", "5" },
-        { "window_width", "1000" }, { "window_height", "607" },
+    const struct
+    {
+        const char* name;
+        const char* text;   // nullptr: the file is deleted
+    } cases[] = {
+        { "deleted", nullptr },
+        { "overwritten with garbage", "this is no settings <document" },
+        { "overwritten with a document of another kind", "<html><body>hello</body></html>" },
     };
 
-    for (const auto& e : expected)
-        EXPECT_EQ (EditorWindowRig::setting (e.attribute), e.value) << e.attribute;
+    for (const auto& c : cases)
+    {
+        VkUserFiles::getMakerFolder().deleteRecursively();
+        EditorWindowRig rig ("presetLocation=\"" + presets + "\" skincolor=\"2\" basemidinote=\"48\" "
+                             "midisettings_transpassignednote=\"72\" midisettings_retriggernote1=\"40\" "
+                             "midisettings_retriggernote2=\"-1\" midisettings_retriggernote3=\"5\" "
+                             "window_width=\"1000\" window_height=\"607\"");
+        rig.open();
 
-    EXPECT_EQ (rig.processor->presetLocation.toString(), presets);
-    rig.close();
+        if (c.text == nullptr)
+            ASSERT_TRUE (file.deleteFile()) << c.name;
+        else
+            ASSERT_TRUE (file.replaceWithText (c.text)) << c.name;
+
+        const auto readsAsSettings = [&]
+        {
+            const auto root = VkUserFiles::readDocument (file);
+            return root != nullptr && root->hasTagName ("VKBRINDLE");
+        };
+
+        ASSERT_TRUE (MessagePump::until (readsAsSettings, 2000)) << c.name;
+
+        const struct { const char* attribute; juce::String value; } expected[] = {
+            { "presetLocation", presets }, { "skincolor", "2" }, { "basemidinote", "48" },
+            { "midisettings_transpassignednote", "72" }, { "midisettings_retriggernote1", "40" },
+            { "midisettings_retriggernote2", "-1" }, { "midisettings_retriggernote3", "5" },
+            { "window_width", "1000" }, { "window_height", "607" },
+        };
+
+        for (const auto& e : expected)
+            EXPECT_EQ (EditorWindowRig::setting (e.attribute), e.value) << c.name << ": " << e.attribute;
+
+        if (c.text != nullptr)
+            EXPECT_EQ (damagedCopy.loadFileAsString(), juce::String (c.text)) << c.name;
+
+        EXPECT_EQ (rig.processor->presetLocation.toString(), presets) << c.name;
+        rig.close();
+    }
 }
 } // namespace shared_settings_file

@@ -103,7 +103,8 @@ TEST_F (MidiLearnFile, LoadReadsAttributeValuesLikeAtoiAndBindsOnly0To127)
           { { 5, "brindle_lfo1_depth" } } },
         // Table order decides, not file order: index 212 comes after index 0.
         { "later in table order wins", table ("brindle_lfo1_rate=\"5\" dummy1=\"5\""), { { 5, "brindle_lfo1_rate" } } },
-        { "root tag not compared", "<SOMETHING_ELSE brindle_lfo1_rate=\"4\"/>", { { 4, "brindle_lfo1_rate" } } },
+        { "a document of another kind lends nothing", "<SOMETHING_ELSE brindle_lfo1_rate=\"4\"/>", {} },
+        { "root's letter case aside", "<vkbrindle_miditable brindle_lfo1_rate=\"4\"/>", { { 4, "brindle_lfo1_rate" } } },
         { "children ignored", "<VKBRINDLE_MIDITABLE brindle_swing_amount=\"8\"><X dummy1=\"9\"/></VKBRINDLE_MIDITABLE>",
           { { 8, "brindle_swing_amount" } } },
     };

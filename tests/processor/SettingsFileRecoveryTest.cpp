@@ -35,8 +35,9 @@ protected:
 } // namespace
 
 // Whatever the user's settings file holds, what was in it stays somewhere: a
-// document that parses is read whatever its root is called, and a file that
-// does not parse is kept beside the new document before that replaces it.
+// settings document is read (its root's letter case aside), and anything else
+// (text that does not parse, a document of another kind) is kept beside the
+// new document before that replaces it.
 TEST_F (SettingsFileRecovery, EveryFixtureIsReadOrKeptBesideTheNewDocument)
 {
     struct Case
@@ -48,7 +49,9 @@ TEST_F (SettingsFileRecovery, EveryFixtureIsReadOrKeptBesideTheNewDocument)
 
     const Case cases[] = {
         { "valid.settings", true, false },
-        { "wrong-root.settings", true, false },
+        { "lower-case-root.settings", true, false },
+        { "wrong-root.settings", false, true },
+        { "html.settings", false, true },
         { "damaged.settings", false, true },
         { nullptr, false, false },
     };
@@ -134,32 +137,41 @@ TEST_F (SettingsFileRecovery, SavingOverADamagedFileKeepsItsBytesFirst)
 
 // A MIDI-learn file that does not parse is left alone when it is read, and
 // kept beside the new one when a completed learn rewrites it.
+// A MIDI-learn file that does not parse, or holds a document of another kind
+// (the settings' own, a web page), lends the table nothing and is kept when a
+// learn first rewrites it.
 TEST_F (SettingsFileRecovery, ADamagedMidiTableIsKeptWhenALearnRewritesIt)
 {
-    const auto file = VkUserFiles::getMidiTableFile();
-    const auto original = bytesOf (fixture ("damaged.settings"));
-    writeBytes (file, original);
+    for (const auto* name : { "damaged.settings", "valid.settings", "html.settings" })
+    {
+        VkUserFiles::getMakerFolder().deleteRecursively();
+        const auto file = VkUserFiles::getMidiTableFile();
+        const auto original = bytesOf (fixture (name));
+        writeBytes (file, original);
 
-    VkMidiLearnHandler handler;
-    ParamDefinitionTable table;
-    table.fillDefinitions();
-    handler.learnableIds = table.ids;
-    handler.loadMidiTable();
+        VkMidiLearnHandler handler;
+        ParamDefinitionTable table;
+        table.fillDefinitions();
+        handler.learnableIds = table.ids;
+        handler.loadMidiTable();
 
-    EXPECT_EQ (bytesOf (file), original);
-    EXPECT_FALSE (damagedCopyOf (file).exists());
+        EXPECT_EQ (bytesOf (file), original) << name;
+        EXPECT_FALSE (damagedCopyOf (file).exists()) << name;
 
-    handler.startLearn ("brindle_swing_amount");
-    ASSERT_TRUE (handler.offerLearnController (21));
-    handler.completePendingLearn();
+        handler.startLearn ("brindle_swing_amount");
+        ASSERT_TRUE (handler.offerLearnController (21));
+        handler.completePendingLearn();
 
-    EXPECT_EQ (bytesOf (damagedCopyOf (file)), original);
-    auto root = VkUserFiles::readDocument (file);
-    ASSERT_NE (root, nullptr);
-    EXPECT_EQ (root->getIntAttribute ("brindle_swing_amount", -1), 21);
+        EXPECT_EQ (bytesOf (damagedCopyOf (file)), original) << name;
+        auto root = VkUserFiles::readDocument (file);
+        ASSERT_NE (root, nullptr) << name;
+        EXPECT_EQ (root->getTagName(), "VKBRINDLE_MIDITABLE") << name;
+        EXPECT_EQ (root->getNumAttributes(), 1) << name;
+        EXPECT_EQ (root->getIntAttribute ("brindle_swing_amount", -1), 21) << name;
 
-    // A later save over a file that parses keeps no new copy.
-    damagedCopyOf (file).deleteFile();
-    handler.unlearn ("brindle_swing_amount");
-    EXPECT_FALSE (damagedCopyOf (file).exists());
+        // A later save over a file that parses keeps no new copy.
+        damagedCopyOf (file).deleteFile();
+        handler.unlearn ("brindle_swing_amount");
+        EXPECT_FALSE (damagedCopyOf (file).exists()) << name;
+    }
 }

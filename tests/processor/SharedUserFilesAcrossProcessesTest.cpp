@@ -9,8 +9,10 @@
 #include "parameters/ParamDefinitionTable.h"
 #include "parameters/VkMidiLearnHandler.h"
 #include "processor/VkPluginStateHandler.h"
+#include "storage/VkUserFileLock.h"
 #include "storage/VkUserFiles.h"
 #include "support/ChildRole.h"
+#include "support/OrdinaryUser.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -36,7 +39,6 @@ using std::chrono::milliseconds;
 
 // Each round every process stores at one instant, then learns at another.
 constexpr int numProcesses = 4;
-constexpr int numRounds = 30;
 constexpr int roundMs = 40;
 
 /** What one process changes: a settings attribute and a parameter's
@@ -76,6 +78,14 @@ juce::String attributeInFile (const juce::File& file, const char* name)
 {
     auto root = VkUserFiles::readDocument (file);
     return root != nullptr && root->hasAttribute (name) ? root->getStringAttribute (name) : juce::String ("(none)");
+}
+
+void setAttributeInFile (const juce::File& file, const char* name, const char* value)
+{
+    auto root = VkUserFiles::readDocument (file);
+    ASSERT_NE (root, nullptr);
+    root->setAttribute (name, value);
+    ASSERT_TRUE (VkUserFiles::writeDocument (*root, file));
 }
 
 bool readExactly (int fd, void* data, size_t size)
@@ -152,6 +162,12 @@ struct Instance
     VkMidiLearnHandler learn;
 };
 
+/** How a child's file accesses are made: as the process was started, or as
+    an ordinary user's (support/OrdinaryUser.h), for files whose permissions
+    must hold when the run is root's. */
+const std::string asStarted = "as-started";
+const std::string asOrdinaryUser = "as-ordinary-user";
+
 //==============================================================================
 // The child's part: one instance's stores and learns, round after round at
 // the parent's instants. Before each store it looks whether its store of the
@@ -160,7 +176,15 @@ struct Instance
 int storeAndLearn (const std::vector<std::string>& arguments)
 {
     const int index = std::stoi (arguments.at (0));
+    const int numRounds = std::stoi (arguments.at (1));
     const auto& part = parts[index];
+
+    // Taken before anything is read: this process's accesses are then the
+    // ordinary user's from its first to its last.
+    std::optional<OrdinaryUser> user;
+
+    if (arguments.at (2) == asOrdinaryUser && ! user.emplace().isInEffect())
+        return 6;
 
     Instance instance;
     auto& settings = instance.settings;
@@ -214,10 +238,10 @@ int storeAndLearn (const std::vector<std::string>& arguments)
 const child_role::Registration storeAndLearnRole ("store-and-learn", &storeAndLearn);
 
 /** Another process's store in progress: it takes the lock of a per-user file
-    as every store does, reads the file and says "R". Then, told "W" on its
-    standard input, it writes the file with its own change; at the end of
-    its input (or after 15 s) it exits without writing. Either way, exiting
-    releases the lock. */
+    as every store does, reads the file (a missing one is made anew, as
+    every store makes it) and says "R". Then, told "W" on its standard input,
+    it writes the file with its own change; at the end of its input (or after
+    15 s) it exits without writing. Either way, exiting releases the lock. */
 int holdLock (const std::vector<std::string>& arguments)
 {
     const auto file = arguments.at (0) == "settings" ? VkUserFiles::getSettingsFile() : VkUserFiles::getMidiTableFile();
@@ -228,7 +252,9 @@ int holdLock (const std::vector<std::string>& arguments)
     if (lock < 0 || ::flock (lock, LOCK_EX) != 0)
         return 3;
 
-    auto document = VkUserFiles::readDocument (file);
+    auto document = file.exists() ? VkUserFiles::readDocument (file)
+                                  : std::make_unique<juce::XmlElement> (arguments.at (0) == "settings" ? "VKBRINDLE"
+                                                                                                        : "VKBRINDLE_MIDITABLE");
 
     if (document == nullptr || ! writeAll (1, "R"))
         return 4;
@@ -248,6 +274,13 @@ int holdLock (const std::vector<std::string>& arguments)
 }
 
 const child_role::Registration holdLockRole ("hold-lock", &holdLock);
+
+/** What stores and learns a later write took out of the files. */
+struct Losses
+{
+    int stores = 0;
+    int learns = 0;
+};
 
 //==============================================================================
 /** Both per-user files as a first start leaves them, and children started on
@@ -304,10 +337,15 @@ protected:
         return codes;
     }
 
+    /** numProcesses children, their file accesses made `as` one of the
+        above, store and learn at the same instants, numRounds times; counts
+        what a later write took out. */
+    void storeAndLearnAtTheSameInstants (int numRounds, const std::string& as, Losses& lost);
+
     std::vector<pid_t> children;
 };
 
-TEST_F (SharedUserFilesAcrossProcesses, StoresAndLearnsOfSeveralProcessesAtTheSameInstantAreAllKept)
+void SharedUserFilesAcrossProcesses::storeAndLearnAtTheSameInstants (int numRounds, const std::string& as, Losses& lost)
 {
     // All children write to one pipe: their "R"s first, their results
     // (one line each, written at once) after the start.
@@ -317,7 +355,8 @@ TEST_F (SharedUserFilesAcrossProcesses, StoresAndLearnsOfSeveralProcessesAtTheSa
 
     for (int i = 0; i < numProcesses; ++i)
     {
-        const auto child = child_role::start ("store-and-learn", { std::to_string (i) }, go[0], ready[1]);
+        const auto child = child_role::start ("store-and-learn", { std::to_string (i), std::to_string (numRounds), as },
+                                              go[0], ready[1]);
         ASSERT_GT (child, 0);
         children.push_back (child);
     }
@@ -344,7 +383,7 @@ TEST_F (SharedUserFilesAcrossProcesses, StoresAndLearnsOfSeveralProcessesAtTheSa
     for (const auto code : waitForChildren())
         EXPECT_EQ (code, 0);
 
-    int lostStores = 0, lostLearns = 0, reports = 0;
+    int reports = 0;
     long long longestUs = 0;
     std::istringstream lines (received.substr (numProcesses));
 
@@ -352,8 +391,8 @@ TEST_F (SharedUserFilesAcrossProcesses, StoresAndLearnsOfSeveralProcessesAtTheSa
     {
         long long us = 0;
         lines >> us;
-        lostStores += stores;
-        lostLearns += learns;
+        lost.stores += stores;
+        lost.learns += learns;
         longestUs = std::max (longestUs, us);
         ++reports;
     }
@@ -364,23 +403,50 @@ TEST_F (SharedUserFilesAcrossProcesses, StoresAndLearnsOfSeveralProcessesAtTheSa
     for (int i = 0; i < numProcesses; ++i)
     {
         if (attributeInFile (VkUserFiles::getSettingsFile(), parts[i].attribute) != storedText (i, numRounds - 1))
-            ++lostStores;
+            ++lost.stores;
 
         if (attributeInFile (VkUserFiles::getMidiTableFile(), parts[i].parameter) != juce::String (learnedController (i, numRounds - 1)))
-            ++lostLearns;
+            ++lost.learns;
     }
 
     const int attempts = numProcesses * numRounds;
     std::printf ("[ measured ] %d processes x %d rounds: settings stores lost %d of %d, learns lost %d of %d, "
                  "longest store or learn %.1f ms\n",
-                 numProcesses, numRounds, lostStores, attempts, lostLearns, attempts, (double) longestUs / 1000.0);
+                 numProcesses, numRounds, lost.stores, attempts, lost.learns, attempts, (double) longestUs / 1000.0);
+}
 
-    EXPECT_EQ (lostStores, 0);
-    EXPECT_EQ (lostLearns, 0);
+TEST_F (SharedUserFilesAcrossProcesses, StoresAndLearnsOfSeveralProcessesAtTheSameInstantAreAllKept)
+{
+    Losses lost;
+    storeAndLearnAtTheSameInstants (30, asStarted, lost);
+
+    EXPECT_EQ (lost.stores, 0);
+    EXPECT_EQ (lost.learns, 0);
+}
+
+// Lock files the user may only read (their mode changed by hand, or by a
+// tool that copied the folder) lock all the same: with none of the stores
+// locked out, some would be lost.
+TEST_F (SharedUserFilesAcrossProcesses, StoresAndLearnsOfSeveralProcessesAreAllKeptWithLockFilesOnlyReadable)
+{
+    const OrdinaryUser user;
+    ASSERT_TRUE (user.isInEffect());
+
+    for (const auto& file : { VkUserFiles::getSettingsFile(), VkUserFiles::getMidiTableFile() })
+        ASSERT_EQ (::chmod (VkUserFileLock::lockFileFor (file).getFullPathName().toRawUTF8(), 0400), 0);
+
+    Losses lost;
+    storeAndLearnAtTheSameInstants (15, asOrdinaryUser, lost);
+
+    EXPECT_EQ (lost.stores, 0);
+    EXPECT_EQ (lost.learns, 0);
 }
 
 // A store that finds the file's lock held by another process's store waits
-// for it, then reads the file that store left: both values are kept.
+// for it, then reads the file that store left: both values are kept. So does
+// a load that writes: the settings load mending a window size, and the first
+// load of a missing MIDI-learn table, which must not write an empty table
+// over the one the other store made meanwhile.
 TEST_F (SharedUserFilesAcrossProcesses, AStoreWhileAnotherProcessHoldsTheLockWaitsAndKeepsBothValues)
 {
     struct Case
@@ -389,8 +455,9 @@ TEST_F (SharedUserFilesAcrossProcesses, AStoreWhileAnotherProcessHoldsTheLockWai
         const char* otherAttribute;
         const char* otherValue;
         std::function<void()> store;
-        const char* ownAttribute;
+        const char* ownAttribute;   // null: the store writes nothing of its own
         const char* ownValue;
+        std::function<void()> before {};   // run before the other process starts
     };
 
     Instance instance;
@@ -406,12 +473,22 @@ TEST_F (SharedUserFilesAcrossProcesses, AStoreWhileAnotherProcessHoldsTheLockWai
               learn.offerLearnController (20);
               learn.completePendingLearn();
           }, "brindle_lfo1_depth", "20" },
+        { "settings", "midisettings_retriggernote2", "9", [] { VkPluginStateHandler loaded; loaded.loadSettings(); },
+          "window_width", "1126", [] { setAttributeInFile (VkUserFiles::getSettingsFile(), "window_width", "0"); } },
+        { "miditable", "brindle_lfo2_rate", "22", []
+          {
+              const Instance loaded;
+              EXPECT_EQ (loaded.learn.getLearnedController ("brindle_lfo2_rate"), 22);
+          }, nullptr, nullptr, [] { ASSERT_TRUE (VkUserFiles::getMidiTableFile().deleteFile()); } },
     };
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.ownAttribute);
+        SCOPED_TRACE (c.otherAttribute);
         const auto file = juce::String (c.file) == "settings" ? VkUserFiles::getSettingsFile() : VkUserFiles::getMidiTableFile();
+
+        if (c.before)
+            c.before();
 
         int toOther = -1, fromOther = -1;
         start ("hold-lock", { c.file, c.otherAttribute, c.otherValue }, toOther, fromOther);
@@ -434,8 +511,12 @@ TEST_F (SharedUserFilesAcrossProcesses, AStoreWhileAnotherProcessHoldsTheLockWai
         ::close (fromOther);
 
         EXPECT_EQ (waitForChildren(), std::vector<int> { 0 });
-        EXPECT_EQ (attributeInFile (file, c.otherAttribute), c.otherValue);
-        EXPECT_EQ (attributeInFile (file, c.ownAttribute), c.ownValue);
+        EXPECT_EQ (attributeInFile (file, c.otherAttribute), juce::String (c.otherValue));
+
+        if (c.ownAttribute != nullptr)
+        {
+            EXPECT_EQ (attributeInFile (file, c.ownAttribute), juce::String (c.ownValue));
+        }
     }
 }
 

@@ -120,8 +120,16 @@ TEST_F (SharedUserFiles, TwoProcessorsLearningDifferentControllersKeepBothInTheF
     EXPECT_EQ (midiTableAttributes(), (Attrs { { "brindle_lfo1_rate", "3" } }));
     learn (b, "brindle_swing_amount", 3);
 
+    // B moves A's control to another controller; A, which has not heard of
+    // it, unlearns the control on its old one: B's entry stays.
+    learn (a, "brindle_lfo2_rate", 5);
+    learn (b, "brindle_lfo2_rate", 7);
+    a.unlearn ("brindle_lfo2_rate");
+    EXPECT_EQ (midiTableAttributes(), (Attrs { { "brindle_swing_amount", "3" }, { "brindle_lfo2_rate", "7" } }));
+
     VkbrindleAudioProcessor next;
     EXPECT_EQ (next.getLearnedController ("brindle_swing_amount"), 3);
+    EXPECT_EQ (next.getLearnedController ("brindle_lfo2_rate"), 7);
     EXPECT_EQ (next.getLearnedController ("brindle_lfo2_depth"), -1);
 }
 

@@ -296,16 +296,20 @@ TEST_F (SettingsFile, ADamagedFileIsReplacedByANewDocumentAndKeptBesideIt)
     }
 }
 
-TEST_F (SettingsFile, AnotherRootIsReadLikeTheSettingsDocument)
+// A document of another kind holds nothing of the settings: a store into it
+// would keep one value and the preset folder would read empty ever after.
+TEST_F (SettingsFile, ADocumentOfAnotherKindIsKeptAsDamagedAndReplaced)
 {
-    writeText ("<VKBRINDLE_MIDITABLE window_width=\"800\" window_height=\"500\" skincolor=\"2\"/>");
+    const std::string text ("<VKBRINDLE_MIDITABLE window_width=\"800\" window_height=\"500\" skincolor=\"2\"/>");
+    writeText (text);
 
     VkPluginStateHandler h;
     h.loadSettings();
 
-    EXPECT_EQ (h.windowWidth, 800);
-    EXPECT_EQ (h.skinColour, 2);
-    EXPECT_FALSE (file().getSiblingFile ("VK-Brindle.settings.damaged").exists());
+    EXPECT_EQ (h.windowWidth, h.defaultWindowWidth);
+    EXPECT_EQ (h.skinColour, 0);
+    EXPECT_EQ (file().getSiblingFile ("VK-Brindle.settings.damaged").loadFileAsString(), juce::String (text));
+    EXPECT_EQ (fileAttributes().front(), (std::pair<juce::String, juce::String> ("presetLocation", h.presetLocation.toString())));
 }
 
 TEST_F (SettingsFile, SaveWindowSizeReplacesOnlyTheSizeInAnExistingFile)

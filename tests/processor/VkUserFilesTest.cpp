@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "storage/VkUserFiles.h"
+#include "support/OrdinaryUser.h"
 
 #include <atomic>
 #include <chrono>
@@ -8,9 +9,56 @@
 #include <thread>
 #include <utility>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+    /** The kind of thing at a path (S_IFREG, S_IFIFO, ...), the path itself
+        and not where a link leads; 0 when nothing is there. */
+    mode_t kindAt (const juce::File& path)
+    {
+        struct stat info {};
+        return ::lstat (path.getFullPathName().toRawUTF8(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+    }
+
+    /** Makes this process's writes fail past `bytes` into a file, as on a
+        full disk: writes beyond the limit fail with EFBIG rather than
+        ending the process with SIGXFSZ. Both are restored at the end. */
+    class ScopedFileSizeLimit
+    {
+    public:
+        explicit ScopedFileSizeLimit (rlim_t bytes)
+        {
+            if (::getrlimit (RLIMIT_FSIZE, &previous) != 0)
+                return;
+
+            previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+            rlimit lowered = previous;
+            lowered.rlim_cur = bytes;
+            inEffect = previousHandler != SIG_ERR && ::setrlimit (RLIMIT_FSIZE, &lowered) == 0;
+        }
+
+        ~ScopedFileSizeLimit()
+        {
+            ::setrlimit (RLIMIT_FSIZE, &previous);
+
+            if (previousHandler != SIG_ERR)
+                std::signal (SIGXFSZ, previousHandler);
+        }
+
+        bool isInEffect() const noexcept { return inEffect; }
+
+    private:
+        rlimit previous {};
+        void (*previousHandler) (int) = SIG_ERR;
+        bool inEffect = false;
+    };
+}
 
 TEST (VkUserFiles, AllPerUserPathsFollowHome)
 {
@@ -155,6 +203,106 @@ TEST (VkUserFiles, ReadUserDocumentTellsMissingDamagedAndNoRegularFileApartWitho
     const int reader = ::open (pipe.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     writer.join();
     ::close (reader);
+
+    folder.deleteRecursively();
+}
+
+// Only a regular file is ever replaced: a pipe or a folder at the path, or
+// where its link leads, stays what it is. Nothing here opens the pipe: with
+// no writer, a blocking open would hang the test.
+TEST (VkUserFiles, WriteDocumentReplacesNothingThatIsNoRegularFile)
+{
+    const auto folder = juce::File ("~").getChildFile ("noRegularFileTest");
+    const auto pipe = folder.getChildFile ("pipe");
+    const auto link = folder.getChildFile ("link");
+    const auto subfolder = folder.getChildFile ("folder");
+
+    const struct { const char* name; juce::File path; juce::File occupant; mode_t kind; } cases[] = {
+        { "a pipe", pipe, pipe, S_IFIFO },
+        { "a link to a pipe", link, pipe, S_IFIFO },
+        { "a folder", subfolder, subfolder, S_IFDIR },
+    };
+
+    juce::XmlElement root ("ROOT");
+    root.setAttribute ("a", 1);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        folder.deleteRecursively();
+        ASSERT_TRUE (subfolder.createDirectory().wasOk());
+        ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+        ASSERT_EQ (::symlink ("pipe", link.getFullPathName().toRawUTF8()), 0);
+
+        EXPECT_FALSE (VkUserFiles::writeDocument (root, c.path));
+        EXPECT_EQ (kindAt (c.occupant), c.kind);
+        EXPECT_EQ (kindAt (link), S_IFLNK);
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
+    }
+
+    folder.deleteRecursively();
+}
+
+// The temporary file is written beside the file the link leads to, the
+// folder it is renamed in: the link's folder may be one the user cannot
+// write, or on another file system, where the rename would fail.
+TEST (VkUserFiles, WriteDocumentThroughALinkNeedsOnlyTheFolderOfTheFileItLeadsToWritable)
+{
+    const OrdinaryUser user;
+    ASSERT_TRUE (user.isInEffect());
+
+    const auto base = juce::File ("~").getChildFile ("linkFolderTest");
+    const auto links = base.getChildFile ("links");
+    const auto files = base.getChildFile ("files");
+    const auto link = links.getChildFile ("doc.xml");
+    const auto target = files.getChildFile ("doc.xml");
+    base.deleteRecursively();
+    ASSERT_TRUE (links.createDirectory().wasOk());
+    ASSERT_TRUE (files.createDirectory().wasOk());
+    ASSERT_TRUE (target.replaceWithText ("<ROOT a=\"1\"/>"));
+    ASSERT_TRUE (target.createSymbolicLink (link, true));
+
+    juce::XmlElement root ("ROOT");
+    root.setAttribute ("a", 2);
+
+    ASSERT_EQ (::chmod (links.getFullPathName().toRawUTF8(), 0555), 0);
+    const bool written = VkUserFiles::writeDocument (root, link);
+    ASSERT_EQ (::chmod (links.getFullPathName().toRawUTF8(), 0755), 0);
+
+    EXPECT_TRUE (written);
+    auto back = VkUserFiles::readDocument (target);
+    EXPECT_EQ (back != nullptr ? back->getIntAttribute ("a") : -1, 2);
+    EXPECT_EQ (kindAt (link), S_IFLNK);
+    EXPECT_EQ (files.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+
+    base.deleteRecursively();
+}
+
+// A write that fails once the temporary file exists (the disk full, a quota
+// reached) leaves the old file as it was and takes its temporary file away.
+TEST (VkUserFiles, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile)
+{
+    const auto folder = juce::File ("~").getChildFile ("failedWriteTest");
+    const auto file = folder.getChildFile ("doc.xml");
+    folder.deleteRecursively();
+
+    juce::XmlElement root ("ROOT");
+    root.setAttribute ("a", 1);
+    ASSERT_TRUE (VkUserFiles::writeDocument (root, file));
+    const auto old = file.loadFileAsString();
+
+    root.setAttribute ("a", juce::String::repeatedString ("x", 8192));
+    bool written = true;
+
+    {
+        const ScopedFileSizeLimit limit (1024);
+        ASSERT_TRUE (limit.isInEffect());
+        written = VkUserFiles::writeDocument (root, file);
+    }
+
+    EXPECT_FALSE (written);
+    EXPECT_EQ (file.loadFileAsString(), old);
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 
     folder.deleteRecursively();
 }

@@ -43,7 +43,7 @@ void OrdinaryUser::giveTree (const juce::File& root)
         giveTreeAt (root.getFullPathName().toStdString());
 }
 
-OrdinaryUser::OrdinaryUser()
+OrdinaryUser::OrdinaryUser (Home home)
 {
     if (::geteuid() != 0)
     {
@@ -51,7 +51,8 @@ OrdinaryUser::OrdinaryUser()
         return;
     }
 
-    giveTree (juce::File::getSpecialLocation (juce::File::userHomeDirectory));
+    if (home == Home::given)
+        giveTree (juce::File::getSpecialLocation (juce::File::userHomeDirectory));
 
     // Group first: once the user is no longer root, the group cannot change.
     ::setfsgid (gidWhenRoot);

@@ -23,7 +23,10 @@
 class OrdinaryUser
 {
 public:
-    OrdinaryUser();
+    /** Whether HOME's tree is given to the ordinary user first. */
+    enum class Home { given, asItIs };
+
+    explicit OrdinaryUser (Home home = Home::given);
     ~OrdinaryUser();
 
     /** Whether file permissions hold on this thread now. */
