@@ -3,6 +3,9 @@
 #include "EditorServicesRig.h"
 #include "editor/VkCustomScaleFiles.h"
 #include "storage/VkUserFiles.h"
+#include "support/OrdinaryUser.h"
+
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -169,6 +172,45 @@ TEST_F (CustomScaleFiles, ReplacingAFileTheDialogDidNotNameIsAskedAndAFailedWrit
     saveAnswering (major);
     EXPECT_EQ (rig.messages.shown.size(), 2u);
     EXPECT_EQ (major.loadFileAsString(), before);
+}
+
+// A custom scale the user write-protected (no write bit for its owner,
+// whatever the group's) is never replaced, though its folder would let a
+// rename through: the real writer refuses, the editor says so once, and the
+// file keeps its bytes and bits with nothing left beside it.
+TEST_F (CustomScaleFiles, AWriteProtectedCustomScaleIsNeverReplaced)
+{
+    setKeys (triad);
+    int folderNumber = 0;
+
+    for (const int mode : { 0444, 0400, 0555, 0464 })
+    {
+        SCOPED_TRACE ("mode " + juce::String::formatted ("0%o", mode));
+        const auto folder = "case " + juce::String (++folderNumber);
+        const auto locked = rig.files.write (folder + "/major.vkcustomscale",
+                                             "<VKCUSTOMSCALE customscale=\"1_0_1_0_1_1_0_1_0_1_0_1\"/>");
+        const auto bytes = locked.loadFileAsString();
+        ASSERT_EQ (::chmod (locked.getFullPathName().toRawUTF8(), (mode_t) mode), 0);
+        rig.messages.shown.clear();
+        rig.messages.questions.clear();
+
+        {
+            const OrdinaryUser user;
+            ASSERT_TRUE (user.isInEffect());
+            saveAnswering (locked.getSiblingFile ("major"));
+            ASSERT_EQ (rig.messages.questions.size(), 1u);
+            EXPECT_TRUE (rig.messages.questions[0].message.contains ("major.vkcustomscale"));
+            rig.messages.answer (true);
+        }
+
+        EXPECT_EQ (locked.loadFileAsString(), bytes);
+        EXPECT_EQ (rig.files.modeOf (folder + "/major.vkcustomscale"), mode);
+        EXPECT_EQ (rig.files.namesIn (folder), std::vector<juce::String> { "major.vkcustomscale" });
+        EXPECT_EQ (rig.messages.shown.size(), 1u);
+        if (! rig.messages.shown.empty())
+            EXPECT_EQ (rig.messages.shown[0].message, "The custom scale could not be saved as\n" + locked.getFullPathName());
+        EXPECT_EQ (keys(), triad);
+    }
 }
 
 TEST_F (CustomScaleFiles, ALoadCanBeUndone)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EditorServicesRig.h"
 #include "editor/VkBrindle_PluginMenuPresetHandler.h"
 #include "editor/VkCustomScaleFiles.h"
@@ -289,22 +291,43 @@ TEST_F (DialogServicesOnScreen, AnOverwriteQuestionNeverOutlivesItsDialog)
         VkCustomScaleFiles scales (rig.processor, *dialogs, messages);
         VkPresetFolderChooser folder (rig.processor, *dialogs);
 
+        // A message the user has not read yet is no question: no dialog
+        // takes it along, whether it opens, asks, closes or is replaced.
+        // Known by its title (a closed box's address may be the next one's).
+        messages.showMessage ("Not saved", "The preset could not be saved as\n" + existing.getFullPathName());
+        const auto isUnread = [] (const juce::AlertWindow* box) { return box->getName() == "Not saved"; };
+        const auto questionsOpen = [&]
+        {
+            auto open = messages.openBoxes();
+            open.erase (std::remove_if (open.begin(), open.end(), isUnread), open.end());
+            return open;
+        };
+        const auto unreadStillOpen = [&]
+        {
+            const auto open = messages.openBoxes();
+            return std::count_if (open.begin(), open.end(), isUnread) == 1;
+        };
+        ASSERT_TRUE (unreadStillOpen());
+
         presets.saveAs();
         pumpMessages (200);
+        EXPECT_TRUE (unreadStillOpen()) << "the message went when the dialog opened";
         typeIntoSaveDialog ("Lead.vkpreset");
-        ASSERT_EQ (messages.openBoxes().size(), 1u);
+        ASSERT_EQ (questionsOpen().size(), 1u);
 
         interruption.happen (presets, scales, folder, dialogs);
         pumpMessages (200);
 
         // A question left up must still do what it says.
-        EXPECT_EQ (messages.openBoxes().size(), interruption.questionsAfter) << "a question outlived its dialog";
+        EXPECT_EQ (questionsOpen().size(), interruption.questionsAfter) << "a question outlived its dialog";
         EXPECT_EQ (openWindow<juce::FileChooserDialogBox>() != nullptr, interruption.dialogOpenAfter);
         EXPECT_EQ (existing.loadFileAsString(), "<old/>");
+        EXPECT_TRUE (unreadStillOpen()) << "the message went with the question or the dialog";
 
-        for (auto* left : messages.openBoxes())
+        for (auto* left : questionsOpen())
             left->triggerButtonClick ("OK");
         pumpMessages (200);
+        EXPECT_TRUE (unreadStillOpen()) << "the message went with the answer";
 
         const bool written = existing.loadFileAsString().contains (VkStateDocument::stateTag);
         EXPECT_EQ (written, interruption.questionsAfter > 0) << "OK on the question";

@@ -7,7 +7,9 @@
 #include <juce_audio_utils/juce_audio_utils.h>
 
 #include "GuiMainRig.h"
+#include "gui/panels/MidiTranspPanel.h"
 #include "gui/panels/RepaintRecorder.h"
+#include "gui/panels/VkBrindle_RootScalePanel.h"
 #include "lookandfeel/VKBrindle_CustomLookAndFeel.h"
 #include "support/gui/GallerySheet.h"
 #include "support/gui/HeadlessMouse.h"
@@ -73,26 +75,95 @@ TEST_F (GuiMainModePage, PageFillsTheBodyAndTheFooterLiesOverItsBottomStrip)
     EXPECT_EQ (m.modePanel->getBounds(), juce::Rectangle<int> (0, 46, 1252, 714));
 }
 
-/** Where the container's keyboards are, in its own coordinates. */
-std::vector<juce::Rectangle<int>> keyboardAreas (juce::Component& root)
+/** The container's keyboards. */
+std::vector<juce::MidiKeyboardComponent*> keyboardsIn (juce::Component& root)
 {
-    std::vector<juce::Rectangle<int>> areas;
+    std::vector<juce::MidiKeyboardComponent*> keyboards;
     std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
     {
-        if (dynamic_cast<juce::MidiKeyboardComponent*> (&c) != nullptr)
-            areas.push_back (root.getLocalArea (&c, c.getLocalBounds()));
+        if (auto* keyboard = dynamic_cast<juce::MidiKeyboardComponent*> (&c))
+            keyboards.push_back (keyboard);
 
         for (auto* child : c.getChildren())
             visit (*child);
     };
     visit (root);
-    return areas;
+    return keyboards;
 }
+
+/** The state a keyboard shows, as the panel holding it keeps it. */
+const juce::MidiKeyboardState* stateShownBy (juce::MidiKeyboardComponent& keyboard)
+{
+    auto* parent = keyboard.getParentComponent();
+
+    if (auto* rootScale = dynamic_cast<VkBrindle_RootScalePanel*> (parent))
+        return &rootScale->keyboardState;
+
+    if (auto* transposer = dynamic_cast<MidiTranspPanel*> (parent))
+        return &transposer->getKeyboardState();
+
+    return nullptr;
+}
+
+/** Installed as a keyboard's cached image (which the keyboard owns): hears
+    the repaints the keyboard asks for itself, not those of its parents. A
+    keyboard's own timer compares each key's held state with the one it drew
+    last and repaints, key by key, each that changed: at every such repaint
+    the keys its state holds are the ones it now shows held. A keyboard
+    shows what its state holds once it drew them or had nothing to draw;
+    the keys that were drawn before a later change of its state count for
+    nothing. */
+class HeldKeysWatch : public juce::CachedComponentImage
+{
+public:
+    HeldKeysWatch (const juce::MidiKeyboardComponent& k, const juce::MidiKeyboardState& s) : keyboard (k), state (s) {}
+
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { return true; }
+    bool invalidate (const juce::Rectangle<int>&) override
+    {
+        shown = held();
+        return true;
+    }
+    void releaseResources() override {}
+
+    bool showsWhatItHolds() const { return shown == held(); }
+    bool showsKeysHeld() const { return ! shown.isZero(); }
+
+private:
+    juce::BigInteger held() const
+    {
+        juce::BigInteger notes;
+
+        for (auto note = keyboard.getRangeStart(); note <= keyboard.getRangeEnd(); ++note)
+            notes.setBit (note, state.isNoteOnForChannels (0xffff, note));
+
+        return notes;
+    }
+
+    const juce::MidiKeyboardComponent& keyboard;
+    const juce::MidiKeyboardState& state;
+    // A new keyboard has drawn no key held.
+    juce::BigInteger shown;
+};
 
 TEST_F (GuiMainModePage, IdleWindowRunsNoTimerOfItsOwnAndRepaintsNothing)
 {
     auto main = buildAt (1126, 684);
     main->setColourTheme (0);
+
+    // Before any message runs, so before any keyboard's timer has drawn a key.
+    const auto keyboards = keyboardsIn (*main);
+    std::vector<HeldKeysWatch*> watches;
+
+    for (auto* keyboard : keyboards)
+    {
+        const auto* state = stateShownBy (*keyboard);
+        ASSERT_NE (state, nullptr) << "a keyboard of no known panel, in " << keyboard->getParentComponent()->getName();
+        watches.push_back (new HeldKeysWatch (*keyboard, *state));
+        keyboard->setCachedComponentImage (watches.back());
+    }
+    ASSERT_FALSE (keyboards.empty());
 
     auto* recorder = new RepaintRecorder();
     main->setCachedComponentImage (recorder);
@@ -113,16 +184,17 @@ TEST_F (GuiMainModePage, IdleWindowRunsNoTimerOfItsOwnAndRepaintsNothing)
     }
 
     // The keyboards draw the keys they hold from a timer of their own, which
-    // no tick reaches: the scale's keys are waited for.
-    const auto keyboards = keyboardAreas (*main);
+    // no tick reaches: the scale's keys are waited for, as each keyboard
+    // itself draws them. Neither a repaint of the panels around a keyboard
+    // counts, nor keys a keyboard drew before the rounds changed what it
+    // holds: its drawing of the keys held now would come later, in the idle
+    // time. Keys it drew during the rounds that are still the keys held do
+    // count: that drawing is done (its timer may come during the rounds).
     const auto drewHeldKeys = [&]
     {
-        return std::any_of (recorder->areas.begin(), recorder->areas.end(), [&] (const auto& area)
-        {
-            return std::any_of (keyboards.begin(), keyboards.end(), [&] (const auto& k) { return k.intersects (area); });
-        });
+        return std::all_of (watches.begin(), watches.end(), [] (auto* w) { return w->showsWhatItHolds(); })
+               && std::any_of (watches.begin(), watches.end(), [] (auto* w) { return w->showsKeysHeld(); });
     };
-    ASSERT_FALSE (keyboards.empty());
     ASSERT_TRUE (MessagePump::until (drewHeldKeys, 1000)) << "the scale's keys were never drawn held";
 
     recorder->clear();
@@ -133,6 +205,9 @@ TEST_F (GuiMainModePage, IdleWindowRunsNoTimerOfItsOwnAndRepaintsNothing)
                                           << (recorder->areas.empty() ? "" : recorder->areas[0].toString());
     EXPECT_EQ (recorder->wholeRepaints, 0);
     main->setCachedComponentImage (nullptr);
+
+    for (auto* keyboard : keyboards)
+        keyboard->setCachedComponentImage (nullptr);
 }
 
 TEST_F (GuiMainModePage, SkinReachesRowsPagesAndTabs)

@@ -3,6 +3,10 @@
 #include "EditorServicesRig.h"
 #include "editor/VkPresetFileActions.h"
 #include "storage/VkUserFiles.h"
+#include "support/OrdinaryUser.h"
+
+#include <functional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -240,6 +244,75 @@ TEST_F (PresetFiles, AFailedWriteIsReportedAndPutsNamePathAndFolderBack)
 
     saveAsAnswering (rig.files / "Other");
     expectUnchanged ("save as");
+}
+
+// A preset the user write-protected (no write bit for its owner, whatever
+// the group's) is never replaced, though its folder would let a rename
+// through: the real writer refuses, the editor says so once, and the file
+// keeps its bytes and bits with nothing left beside it.
+TEST_F (PresetFiles, AWriteProtectedPresetIsNeverReplaced)
+{
+    struct Case
+    {
+        const char* name;
+        bool current;   // the write-protected preset is the current one
+        std::function<void (const juce::File&)> save;
+    };
+
+    const Case cases[] = {
+        { "Save over the current preset", true,
+          [&] (const juce::File&)
+          {
+              actions->save();
+              EXPECT_FALSE (rig.dialogs.isWaiting()) << "no dialog for the current preset";
+          } },
+        { "Save as... onto it, the question answered OK", false,
+          [&] (const juce::File& locked)
+          {
+              saveAsAnswering (locked.getSiblingFile (locked.getFileNameWithoutExtension()));
+              ASSERT_EQ (rig.messages.questions.size(), 1u);
+              EXPECT_TRUE (rig.messages.questions[0].message.contains (locked.getFileName()));
+              rig.messages.answer (true);
+          } },
+    };
+
+    int folderNumber = 0;
+
+    for (const int mode : { 0444, 0400, 0555, 0464 })
+    {
+        for (const auto& k : cases)
+        {
+            const auto what = juce::String (k.name) + ", mode " + juce::String::formatted ("0%o", mode);
+            SCOPED_TRACE (what);
+            const auto folder = "case " + juce::String (++folderNumber);
+            const auto locked = rig.files.write (folder + "/Locked.vkpreset", "<VKBRINDLE presetName=\"Locked\"/>");
+            const auto bytes = locked.loadFileAsString();
+            ASSERT_EQ (::chmod (locked.getFullPathName().toRawUTF8(), (mode_t) mode), 0);
+
+            rig.messages.shown.clear();
+            rig.messages.questions.clear();
+            p.setPresetName ("Current");
+            const auto path = k.current ? locked.getFullPathName() : juce::String();
+            p.setCurPresetPath (path);
+            p.lastSaveFolder = "/earlier";
+
+            {
+                const OrdinaryUser user;
+                ASSERT_TRUE (user.isInEffect());
+                k.save (locked);
+            }
+
+            EXPECT_EQ (locked.loadFileAsString(), bytes);
+            EXPECT_EQ (rig.files.modeOf (folder + "/Locked.vkpreset"), mode);
+            EXPECT_EQ (rig.files.namesIn (folder), std::vector<juce::String> { "Locked.vkpreset" });
+            EXPECT_EQ (rig.messages.shown.size(), 1u);
+            if (! rig.messages.shown.empty())
+                EXPECT_EQ (rig.messages.shown[0].message, "The preset could not be saved as\n" + locked.getFullPathName());
+            EXPECT_EQ (p.getPresetName(), "Current");
+            EXPECT_EQ (p.getCurPresetPath(), path);
+            EXPECT_EQ (p.lastSaveFolder, "/earlier");
+        }
+    }
 }
 
 TEST_F (PresetFiles, SavingAndLoadingBringsBackEveryParameterAndSnapshot)

@@ -2,9 +2,9 @@
 
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 
 #include <spawn.h>
@@ -47,15 +47,30 @@ std::optional<int> playIfAsked (int argc, char** argv)
     return role->second (std::vector<std::string> (argv + 1, argv + argc));
 }
 
-pid_t start (const std::string& role, const std::vector<std::string>& arguments, int stdinFd, int stdoutFd)
+pid_t start (const std::string& role, const std::vector<std::string>& arguments, int stdinFd, int stdoutFd,
+             const Environment& changes)
 {
-    // This executable again, with the parent's environment and the role.
+    // This executable again, with the parent's environment as changed and the role.
     const std::string self = "/proc/self/exe";
+    std::vector<std::string> replaced (changes.without);
+    replaced.emplace_back (roleVariable);
+
+    for (const auto& [name, value] : changes.with)
+        replaced.push_back (name);
+
     std::vector<std::string> environment;
 
     for (char** e = environ; *e != nullptr; ++e)
-        if (std::strncmp (*e, roleVariable, std::strlen (roleVariable)) != 0)
-            environment.emplace_back (*e);
+    {
+        const std::string entry (*e);
+        const auto name = entry.substr (0, entry.find ('='));
+
+        if (std::find (replaced.begin(), replaced.end(), name) == replaced.end())
+            environment.push_back (entry);
+    }
+
+    for (const auto& [name, value] : changes.with)
+        environment.push_back (name + "=" + value);
 
     environment.push_back (std::string (roleVariable) + "=" + role);
 

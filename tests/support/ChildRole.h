@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -27,10 +28,20 @@ struct Registration
     with the command line's arguments; nothing when it names none. */
 std::optional<int> playIfAsked (int argc, char** argv);
 
+/** How a child's environment differs from the parent's: the variables it
+    goes without and those it gets with a value of its own. */
+struct Environment
+{
+    std::vector<std::string> without;
+    std::vector<std::pair<std::string, std::string>> with;
+};
+
 /** Starts this executable again as the role, its standard input and output
-    on the given descriptors (standard error stays the parent's). Returns the
-    child's process id, or -1 when it could not be started. */
-pid_t start (const std::string& role, const std::vector<std::string>& arguments, int stdinFd, int stdoutFd);
+    on the given descriptors (standard error stays the parent's), with the
+    parent's environment as changed. Returns the child's process id, or -1
+    when it could not be started. */
+pid_t start (const std::string& role, const std::vector<std::string>& arguments, int stdinFd, int stdoutFd,
+             const Environment& changes = {});
 
 /** Waits for a child started here: its exit code, or -1 when it did not
     exit by itself. */

@@ -16,15 +16,17 @@
 // run without a display, as scripts/test.sh runs them.
 int main (int argc, char** argv)
 {
+    // Before a child plays its part too, as it starts the framework as well
+    // (tests/editor/TestMainDisplayTest.cpp holds main to this).
+    if (const char* display = std::getenv ("DISPLAY"); display == nullptr || *display == 0)
+        setenv ("DISPLAY", "/dev/null/X0", 1);
+
     // Started again by a test as a child process: it plays its part on the
     // parent's per-user files, and runs no test.
     if (const auto exitCode = child_role::playIfAsked (argc, argv))
         return *exitCode;
 
     ::testing::InitGoogleTest (&argc, argv);
-
-    if (const char* display = std::getenv ("DISPLAY"); display == nullptr || *display == 0)
-        setenv ("DISPLAY", "/dev/null/X0", 1);
 
     const auto home = juce::File::createTempFile ("vkb-test-home");
     home.createDirectory();
