@@ -123,42 +123,54 @@ namespace shown
     const char* const newFolderPrompt = "New Folder";
 }
 
+// Waits for a window of the plug-in's to be on the screen: a slow (sanitizer)
+// build on a busy machine may take seconds to show one, and the wait ends as
+// soon as it is there. One that never comes fails the case (shownAtClose).
+std::string awaitShown (const char* name) { return std::string ("await \"") + name + "\" 10000; "; }
+
 const std::vector<OpenCase>& openCases()
 {
     static const std::vector<OpenCase> cases {
         { "plug-in menu", true, openPluginMenu() },
         { "Color submenu", true, openPluginMenu() + step ("move", at::colorItem) + "wait 700; " },
         { "preset menu", true, step ("click", at::presetButton) + "wait 300; " },
-        { "combo box list", true, step ("click", at::speedCombo) + "wait 300; ", { shown::popupMenu } },
-        { "MIDI-learn popup", true,
-          step ("click", at::midiLearnButton) + "wait 200; " + step ("rclick", at::firstKnob) + "wait 300; ",
+        { "combo box list", true, step ("click", at::speedCombo) + awaitShown (shown::popupMenu),
           { shown::popupMenu } },
-        { "Save as dialog", true, openPluginMenu() + step ("click", at::saveAsItem) + "wait 600; ",
+        { "MIDI-learn popup", true,
+          step ("click", at::midiLearnButton) + "wait 200; " + step ("rclick", at::firstKnob)
+              + awaitShown (shown::popupMenu),
+          { shown::popupMenu } },
+        { "Save as dialog", true, openPluginMenu() + step ("click", at::saveAsItem) + awaitShown (shown::savePresetDialog),
           { shown::savePresetDialog } },
-        { "preset folder dialog", true, openPluginMenu() + step ("click", at::setFolderItem) + "wait 600; ",
+        { "preset folder dialog", true,
+          openPluginMenu() + step ("click", at::setFolderItem) + awaitShown (shown::presetFolderDialog),
           { shown::presetFolderDialog } },
         { "custom scale Load dialog", true,
-          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleLoadButton) + "wait 600; ",
+          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleLoadButton)
+              + awaitShown (shown::loadScaleDialog),
           { shown::loadScaleDialog } },
         { "custom scale Save dialog", true,
-          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleSaveButton) + "wait 600; ",
+          step ("click", at::customScaleButton) + "wait 200; " + step ("click", at::scaleSaveButton)
+              + awaitShown (shown::saveScaleDialog),
           { shown::saveScaleDialog } },
         { "refused preset message", true,
           step ("click", at::presetButton) + "wait 300; " + step ("click", at::refusedPresetItem) + "wait 400; " },
         { "no preset folder message", false, step ("click", at::presetButton) + "wait 400; " },
         { "overwrite question", true,
-          openPluginMenu() + step ("click", at::saveAsItem) + "wait 600; " + step ("click", at::saveDialogFileBox)
-              + "type refused; key Return; wait 500; " },
-        // Three windows to open one after the other: a slow (sanitizer) build
-        // on a busy machine needs longer waits to have each in place in time.
+          openPluginMenu() + step ("click", at::saveAsItem) + awaitShown (shown::savePresetDialog)
+              + step ("click", at::saveDialogFileBox) + "type refused; key Return; wait 500; " },
+        // The plug-in menu is drawn inside the editor, where nothing can be
+        // awaited: a slow (sanitizer) build on a busy machine needs longer
+        // fixed waits to have the editor, then the menu, ready for the clicks.
         { "Save as dialog's New Folder prompt", true,
-          "wait 1500; " + step ("click", at::menuButton) + "wait 800; " + step ("click", at::saveAsItem) + "wait 2000; "
-              + step ("click", at::saveDialogNewFolder) + "wait 1000; ",
+          "wait 1500; " + step ("click", at::menuButton) + "wait 800; " + step ("click", at::saveAsItem)
+              + awaitShown (shown::savePresetDialog) + step ("click", at::saveDialogNewFolder)
+              + awaitShown (shown::newFolderPrompt),
           { shown::savePresetDialog, shown::newFolderPrompt } },
         { "About box", true, openPluginMenu() + step ("click", at::aboutItem) + "wait 400; " },
         { "tooltip", true,
           step ("click", at::emptyHeader) + "wait 200; " + step ("move", at::copyBoxApproach) + "wait 100; "
-              + step ("move", at::copyBox) + "wait 1500; ", { shown::tooltip } },
+              + step ("move", at::copyBox) + awaitShown (shown::tooltip), { shown::tooltip } },
     };
 
     return cases;

@@ -137,6 +137,47 @@ TEST (EditorHostOnScreen, ScriptClosesReopensAndUnloadsWithTheEditorOpen)
     EXPECT_TRUE (editorLines (lines, "close", 1, "close").empty());
 }
 
+// The probe shows its popup about half a second after a right-click, later
+// than the click step idles: the close sees it only if the await waited for
+// it, idling the editor all along, as only an idle call makes it appear.
+TEST (EditorHostOnScreen, AwaitEndsAsSoonAsTheWindowIsOnTheScreen)
+{
+    constexpr int bound = 20000;
+    const auto run = runHost ({ "editor", VKB_PROBE_SO, "--idle", "0.1", "--script",
+                                "rclick 20,20; await \"probe popup\" " + std::to_string (bound) + "; close" });
+    ASSERT_EQ (run.exitCode, 0) << run.err;
+    const auto lines = parseEditorLines (run.out);
+
+    const auto came = editorLines (lines, "script", 1, "shown_after");
+    ASSERT_EQ (came.size(), 1u) << run.out;
+    EXPECT_EQ (came[0].texts, (std::vector<std::string> { "probe popup" }));
+    ASSERT_EQ (came[0].numbers.size(), 1u);
+    EXPECT_LT (came[0].numbers[0], bound) << "the wait did not end when the window came";
+
+    const auto shown = editorLines (lines, "script", 1, "windows_open");
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0].texts, (std::vector<std::string> { "probe popup" }));
+}
+
+// A window that never comes ends the wait at its bound, and the script goes
+// on, so the report at the close shows what was missing. The name holds a
+// ';' and quotes, which stay part of it, as the report prints them.
+TEST (EditorHostOnScreen, AwaitGoesOnAfterItsBoundWhenTheWindowNeverComes)
+{
+    const auto run = runHost ({ "editor", VKB_PROBE_SO, "--idle", "0.1", "--script",
+                                "await \"no \\\"such\\\"; window\" 300; close" });
+    ASSERT_EQ (run.exitCode, 0) << run.err;
+    const auto lines = parseEditorLines (run.out);
+
+    const auto missed = editorLines (lines, "script", 1, "not_shown_after");
+    ASSERT_EQ (missed.size(), 1u) << run.out;
+    EXPECT_EQ (missed[0].texts, (std::vector<std::string> { "no \"such\"; window" }));
+    ASSERT_EQ (missed[0].numbers.size(), 1u);
+    EXPECT_GE (missed[0].numbers[0], 300);
+    EXPECT_NE (run.out.find ("step await \"no \\\"such\\\"; window\" 300\n"), std::string::npos) << run.out;
+    EXPECT_EQ (editorLines (lines, "script", 1, "close").size(), 1u);
+}
+
 TEST (EditorHostScript, WindowNamesAreReadBackAsPrinted)
 {
     const auto lines = parseEditorLines ("phase script\n"
@@ -150,7 +191,9 @@ TEST (EditorHostScript, WindowNamesAreReadBackAsPrinted)
 
 TEST (EditorHostScript, RefusesABadStepBeforeLoadingAnything)
 {
-    for (const char* script : { "jump 1,2", "click 1", "click 1,2,3", "wait -5", "wait soon", "close now", "key" })
+    for (const char* script : { "jump 1,2", "click 1", "click 1,2,3", "wait -5", "wait soon", "close now", "key",
+                                "await menu 100", "await \"menu\"", "await \"menu\" -1", "await \"menu 100",
+                                "await \"menu\"100", "await \"a\\qb\" 100" })
     {
         SCOPED_TRACE (script);
         const auto run = runHost ({ "editor", VKB_PROBE_SO, "--script", script }, { "DISPLAY=" });

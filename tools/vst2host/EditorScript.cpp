@@ -1,5 +1,7 @@
 #include "EditorScript.h"
 
+#include "QuotedText.h"
+
 #include <sstream>
 
 namespace vst2host
@@ -17,8 +19,8 @@ namespace
         { "click", ScriptStep::Kind::click },   { "rclick", ScriptStep::Kind::rightClick },
         { "move", ScriptStep::Kind::move },     { "key", ScriptStep::Kind::key },
         { "type", ScriptStep::Kind::type },     { "wait", ScriptStep::Kind::wait },
-        { "close", ScriptStep::Kind::close },   { "open", ScriptStep::Kind::open },
-        { "unload", ScriptStep::Kind::unload },
+        { "await", ScriptStep::Kind::await },   { "close", ScriptStep::Kind::close },
+        { "open", ScriptStep::Kind::open },     { "unload", ScriptStep::Kind::unload },
     };
 
     std::string trimmed (const std::string& text)
@@ -61,6 +63,45 @@ namespace
         return true;
     }
 
+    // "\"NAME\" MS": a window's name as the windows_open report prints it, and a bound.
+    bool parseAwait (const std::string& text, ScriptStep& step)
+    {
+        std::string::size_type afterName = 0;
+
+        if (! readQuoted (text, afterName, step.text) || afterName >= text.size() || text[afterName] != ' ')
+            return false;
+
+        return parseMilliseconds (trimmed (text.substr (afterName)), step.milliseconds);
+    }
+
+    // The steps between the ';'s that stand outside an await step's quoted
+    // name. Only there is a quote special: typed text may hold one alone.
+    std::vector<std::string> splitSteps (const std::string& script)
+    {
+        std::vector<std::string> parts (1);
+        bool inQuotes = false;
+
+        for (std::string::size_type at = 0; at < script.size(); ++at)
+        {
+            const char c = script[at];
+
+            if (c == ';' && ! inQuotes)
+            {
+                parts.emplace_back();
+                continue;
+            }
+
+            parts.back() += c;
+
+            if (inQuotes && c == '\\' && at + 1 < script.size())
+                parts.back() += script[++at];
+            else if (c == '"' && trimmed (parts.back()).rfind ("await ", 0) == 0)
+                inQuotes = ! inQuotes;
+        }
+
+        return parts;
+    }
+
     bool parseStep (const std::string& text, ScriptStep& step)
     {
         const auto space = text.find (' ');
@@ -83,6 +124,7 @@ namespace
             case ScriptStep::Kind::rightClick:
             case ScriptStep::Kind::move:   return parsePoint (argument, step.x, step.y);
             case ScriptStep::Kind::wait:   return parseMilliseconds (argument, step.milliseconds);
+            case ScriptStep::Kind::await:  return parseAwait (argument, step);
             case ScriptStep::Kind::key:
             case ScriptStep::Kind::type:   step.text = argument; return ! argument.empty();
             case ScriptStep::Kind::close:
@@ -96,9 +138,7 @@ namespace
 
 bool parseEditorScript (const std::string& script, std::vector<ScriptStep>& steps, std::string& error)
 {
-    std::istringstream in (script);
-
-    for (std::string part; std::getline (in, part, ';');)
+    for (const auto& part : splitSteps (script))
     {
         const auto text = trimmed (part);
 
@@ -133,6 +173,8 @@ std::string describeStep (const ScriptStep& step)
             case ScriptStep::Kind::move:
                 return std::string (name.word) + " " + std::to_string (step.x) + "," + std::to_string (step.y);
             case ScriptStep::Kind::wait:  return std::string (name.word) + " " + std::to_string (step.milliseconds);
+            case ScriptStep::Kind::await:
+                return std::string (name.word) + " " + quoted (step.text) + " " + std::to_string (step.milliseconds);
             case ScriptStep::Kind::key:
             case ScriptStep::Kind::type:  return std::string (name.word) + " " + step.text;
             default:                      return name.word;

@@ -1,5 +1,7 @@
 #include "EditorSession.h"
 
+#include "QuotedText.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -24,22 +26,6 @@ namespace
     bool isDrawableSize (int width, int height)
     {
         return width > 0 && height > 0 && width <= 32767 && height <= 32767;
-    }
-
-    // In double quotes, with a quote, a backslash and a line break escaped by a backslash.
-    std::string quoted (const std::string& text)
-    {
-        std::string result = "\"";
-
-        for (const char c : text)
-        {
-            if (c == '"' || c == '\\')
-                result += '\\';
-
-            result += c == '\n' ? std::string ("\\n") : std::string (1, c);
-        }
-
-        return result + "\"";
     }
 
     // Unbinds the context however the session ends.
@@ -281,6 +267,7 @@ bool EditorSession::runStep (Instance& instance, const ScriptStep& step, std::FI
             return true;
 
         case Kind::wait:   idleFor (step.milliseconds / 1000.0); return true;
+        case Kind::await:  awaitWindow (instance, step.text, step.milliseconds); return true;
         case Kind::close:  closeEditor (instance); return true;
         case Kind::unload: unload (instance); return true;
 
@@ -423,7 +410,36 @@ void EditorSession::report (Instance& instance)
     std::fprintf (out, "editor %d window %d %d\n", instance.number, window.width, window.height);
 }
 
-void EditorSession::reportWindowsOpen (Instance& instance)
+void EditorSession::awaitWindow (Instance& instance, const std::string& name, int milliseconds)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::milliseconds (milliseconds);
+    const auto isShown = [&]
+    {
+        const auto names = shownWindowNames();
+        return std::find (names.begin(), names.end(), name) != names.end();
+    };
+
+    // Looked for at every idle call: a window that is there ends the wait at once.
+    for (auto next = start;; next += idleInterval)
+    {
+        const bool shown = isShown();
+        const auto now = std::chrono::steady_clock::now();
+
+        if (shown || now >= end)
+        {
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds> (now - start).count();
+            std::fprintf (out, "editor %d %s %lld %s\n", instance.number, shown ? "shown_after" : "not_shown_after",
+                          static_cast<long long> (waited), quoted (name).c_str());
+            return;
+        }
+
+        std::this_thread::sleep_until (std::min (next, end));
+        idleOnce();
+    }
+}
+
+std::vector<std::string> EditorSession::shownWindowNames()
 {
     std::vector<unsigned long> hostWindows;
 
@@ -431,7 +447,12 @@ void EditorSession::reportWindowsOpen (Instance& instance)
         if (each->window != 0)
             hostWindows.push_back (each->window);
 
-    const auto names = x11.shownTopLevelWindowNames (hostWindows);
+    return x11.shownTopLevelWindowNames (hostWindows);
+}
+
+void EditorSession::reportWindowsOpen (Instance& instance)
+{
+    const auto names = shownWindowNames();
     std::string line = "editor " + std::to_string (instance.number) + " windows_open " + std::to_string (names.size());
 
     for (const auto& name : names)

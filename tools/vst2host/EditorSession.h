@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vst2host
@@ -23,7 +24,9 @@ namespace vst2host
     user's mouse and keyboard. Before each close or unload it reports the
     windows the process has open on the screen (the plug-in's menus, dialogs
     and message boxes), and after it how many windows the plug-in left
-    inside the window it was given.
+    inside the window it was given. A script can wait, within a bound, for
+    one of those windows to come, instead of for a fixed time that a slow
+    machine may overrun.
 
     It prints what it saw (see hostUsage()): what each editor reported, the
     sizes it asked for and what the server made of the windows.
@@ -56,6 +59,9 @@ private:
     bool pointAt (Instance& instance, int x, int y, std::FILE* err);
     void closeAll (bool reportTheOthers);
     bool drag (Instance& instance, CornerDrag travel, std::FILE* err);
+
+    void awaitWindow (Instance& instance, const std::string& name, int milliseconds);
+    std::vector<std::string> shownWindowNames();
 
     void idleFor (double seconds);
     void idleOnce();

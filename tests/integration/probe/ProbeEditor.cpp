@@ -34,6 +34,9 @@ void ProbeEditor::idle()
     if (display == nullptr)
         return;
 
+    if (popupDueIn > 0 && --popupDueIn == 0)
+        showPopup();
+
     while (XPending (display) > 0)
     {
         XEvent event {};
@@ -46,6 +49,10 @@ void ProbeEditor::idle()
             pressY = event.xbutton.y_root;
             pressWidth = rect.right - rect.left;
             pressHeight = rect.bottom - rect.top;
+        }
+        else if (event.type == ButtonPress && event.xbutton.button == Button3 && popup == 0)
+        {
+            popupDueIn = idlesBeforePopup;
         }
         else if (event.type == MotionNotify && dragging)
         {
@@ -64,11 +71,26 @@ void ProbeEditor::close()
     if (display == nullptr)
         return;
 
+    if (popup != 0)
+        XDestroyWindow (display, popup);
+
     XDestroyWindow (display, window);
     XCloseDisplay (display);
     display = nullptr;
     window = 0;
+    popup = 0;
+    popupDueIn = 0;
     dragging = false;
+}
+
+void ProbeEditor::showPopup()
+{
+    const int screen = DefaultScreen (display);
+    popup = XCreateSimpleWindow (display, RootWindow (display, screen), 400, 300, 120, 80, 0,
+                                 BlackPixel (display, screen), BlackPixel (display, screen));
+    XStoreName (display, popup, "probe popup");
+    XMapWindow (display, popup);
+    XSync (display, False);
 }
 
 void ProbeEditor::askForSize (int width, int height)

@@ -10,7 +10,10 @@ struct _XDisplay;
     since the press. Each drag step asks the host for the new size
     (audioMasterSizeWindow) and takes it only when the host says it did, so
     tests can check that the host follows a plug-in's size requests and what
-    it reports, independently of any real editor.
+    it reports, independently of any real editor. A press of the third
+    button shows, some idle calls later, a top-level window named "probe
+    popup", as a plug-in's menu or dialog comes some time after its click:
+    what the host's await step must wait for.
 
     Thread contract: the host's thread that sends the editor opcodes.
 */
@@ -30,6 +33,7 @@ public:
 
 private:
     void askForSize (int width, int height);
+    void showPopup();
 
     AEffect& effect;
     audioMasterCallback host;
@@ -41,4 +45,10 @@ private:
     bool dragging = false;
     int pressX = 0, pressY = 0;
     int pressWidth = 0, pressHeight = 0;
+
+    // Idle calls until the popup shows, 0 when none is due; about half a
+    // second at the host's 20 ms, longer than the click step idles.
+    static constexpr int idlesBeforePopup = 25;
+    int popupDueIn = 0;
+    unsigned long popup = 0;
 };

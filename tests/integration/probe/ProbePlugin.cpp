@@ -15,7 +15,8 @@
 //   every input event, echoed at its own deltaFrames
 // Parameter 1 above 0.5 makes it write 0.25 to its outputs instead of silence.
 // With PROBE_LOG set in the environment it appends its lifecycle calls there.
-// Its editor (ProbeEditor.h) resizes by mouse drags and asks the host to follow.
+// Its editor (ProbeEditor.h) resizes by mouse drags and asks the host to follow,
+// and shows a top-level window a little after a right-click.
 
 #include "ProbeEditor.h"
 #include "pluginterfaces/vst2.x/aeffectx.h"
