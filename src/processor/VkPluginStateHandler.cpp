@@ -298,8 +298,7 @@ void VkPluginStateHandler::savePresetLocation (const juce::String& folder)
         case VkUserFiles::ReadOutcome::damaged:
             presetLocation = folder;
             writeNewDocument (NewDocumentKind::savePresetLocation);
-            settingsFileLook = VkUserFiles::lookAt (file);
-            return;
+            break;
 
         case VkUserFiles::ReadOutcome::notRegularFile:
             break;

@@ -45,9 +45,9 @@ public:
     /** Reads the settings file into the members, creating it with defaults when
         it is missing or does not parse (a damaged file's bytes are kept as
         "VK-Brindle.settings.damaged" first); a document whose root is not
-        VKBRINDLE (letter case ignored) is such a file. A window size that is missing, not
-        positive or beyond the largest editor size, a transposer note outside
-        0..127 and a re-trigger note outside -1..127 are replaced by their
+        VKBRINDLE (letter case ignored) is such a file. A window size that is
+        missing, not positive or beyond the largest editor size, a transposer
+        note outside 0..127 and a re-trigger note outside -1..127 are replaced by their
         defaults and written back; nothing else is written. Skin and base note
         are taken as they are (their users limit them). A path that is no
         regular file (a named pipe, a folder) is not opened: the members keep

@@ -115,7 +115,7 @@ namespace
 
     /** Makes a new, empty temporary file beside `target`, named
         ".<target's name>.<up to 16 hex digits>.tmp" (the name
-        isStaleTemporaryName knows), and opens it for writing. A new file gets
+        isTemporaryNameOf knows), and opens it for writing. A new file gets
         what the framework's writer gave one: 0644 less the umask. -1 when it
         cannot be made. */
     int createTemporaryBeside (const std::string& target, std::string& temp)
