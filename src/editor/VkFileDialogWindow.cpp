@@ -1,5 +1,7 @@
 #include "editor/VkFileDialogWindow.h"
 
+#include "storage/VkFileOwnership.h"
+
 namespace
 {
 juce::TextButton* findButton (juce::Component& parent, const juce::String& text)
@@ -141,7 +143,7 @@ void VkFileDialogWindow::promptAnswered (int buttonResult, const juce::String& f
     if (buttonResult == 0 || name.isEmpty())
         return;
 
-    if (! browser.getRoot().getChildFile (name).createDirectory())
+    if (! VkFileOwnership::makeFolder (browser.getRoot().getChildFile (name)))
     {
         auto note = std::unique_ptr<juce::AlertWindow> (
             getLookAndFeel().createAlertWindow (TRANS ("New Folder"), TRANS ("Couldn't create the folder!"),

@@ -2,6 +2,7 @@
 
 #include "editor/VkMessages.h"
 #include "processor/VkPluginStateHandler.h"
+#include "storage/VkFileOwnership.h"
 
 namespace
 {
@@ -18,7 +19,7 @@ juce::File vkDialogStartFolder (const VkPluginStateHandler& state, bool createPr
     const auto presets = state.presetLocation.toString();
 
     if (createPresetFolder && juce::File::isAbsolutePath (presets))
-        juce::File (presets).createDirectory();
+        VkFileOwnership::makeFolder (juce::File (presets));
 
     return vkNamesFolder (presets) ? juce::File (presets)
                                    : juce::File::getSpecialLocation (juce::File::userHomeDirectory);

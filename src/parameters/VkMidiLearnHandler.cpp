@@ -1,5 +1,6 @@
 #include "parameters/VkMidiLearnHandler.h"
 
+#include "storage/VkFileOwnership.h"
 #include "storage/VkUserFileLock.h"
 #include "storage/VkUserFiles.h"
 
@@ -24,9 +25,10 @@ namespace
                 root.setAttribute (ccTable[c], c);
 
         // A file that did not parse lent the table nothing; its bytes are kept
-        // beside the new one rather than lost.
-        if (outcome == VkUserFiles::ReadOutcome::damaged)
-            VkUserFiles::keepDamagedCopy (file);
+        // beside the new one rather than lost, and where they cannot be kept
+        // it stays as it is.
+        if (outcome == VkUserFiles::ReadOutcome::damaged && ! VkUserFiles::keepDamagedCopy (file))
+            return;
 
         VkUserFiles::writeDocument (root, file);
     }
@@ -47,7 +49,7 @@ void VkMidiLearnHandler::loadMidiTable()
         ccTable.add ({});
 
     auto file = VkUserFiles::getMidiTableFile();
-    file.getParentDirectory().createDirectory();
+    VkFileOwnership::makeFolder (file.getParentDirectory());
     VkUserFiles::removeStaleTemporaryFiles (file);
 
     if (! file.exists())

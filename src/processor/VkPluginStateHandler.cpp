@@ -1,5 +1,6 @@
 #include "processor/VkPluginStateHandler.h"
 
+#include "storage/VkFileOwnership.h"
 #include "storage/VkUserFileLock.h"
 #include "storage/VkUserFiles.h"
 
@@ -85,7 +86,7 @@ void VkPluginStateHandler::publishPresetName()
 void VkPluginStateHandler::loadSettings()
 {
     const auto file = VkUserFiles::getSettingsFile();
-    file.getParentDirectory().createDirectory();
+    VkFileOwnership::makeFolder (file.getParentDirectory());
     VkUserFiles::removeStaleTemporaryFiles (file);
 
     auto document = VkUserFiles::readUserDocument (file, settingsTag);
@@ -365,9 +366,9 @@ bool VkPluginStateHandler::writeNewDocument (NewDocumentKind kind)
     }
 
     // Only a file that is missing or does not read as settings gets here:
-    // its bytes are kept beside the new document.
+    // its bytes are kept beside the new document, and where they cannot be
+    // kept it stays as it is and this instance keeps its values.
     const auto file = VkUserFiles::getSettingsFile();
-    VkUserFiles::keepDamagedCopy (file);
     presetLocation = folder;
-    return VkUserFiles::writeDocument (root, file);
+    return VkUserFiles::keepDamagedCopy (file) && VkUserFiles::writeDocument (root, file);
 }

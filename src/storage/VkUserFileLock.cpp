@@ -1,7 +1,10 @@
 #include "storage/VkUserFileLock.h"
 
+#include "storage/VkFileOwnership.h"
+
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
@@ -23,14 +26,27 @@ namespace
         never opened: opening a pipe would release a writer waiting on it.
         O_NOFOLLOW keeps a link made there meanwhile from being followed.
         -1 where it cannot be opened. */
-    int openLockFile (const char* path)
+    int openLockFile (const char* path, const std::string& folder)
     {
         struct stat info {};
 
         if (::lstat (path, &info) == 0 && ! S_ISREG (info.st_mode))
             return -1;
 
-        auto fd = ::open (path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        auto fd = ::open (path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+
+        // A lock file made here, by a host run as root, is given to the
+        // owner of its folder: made new only when none is there, so that one
+        // already there keeps its owner.
+        if (fd < 0 && errno == ENOENT)
+        {
+            fd = ::open (path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+
+            if (fd >= 0)
+                VkFileOwnership::giveToOwnerOfFolder (fd, folder);
+            else if (errno == EEXIST)
+                fd = ::open (path, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        }
 
         if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
             fd = ::open (path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -52,9 +68,9 @@ VkUserFileLock::VkUserFileLock (const juce::File& file, int waitLimitMs)
 
     // The store that follows makes the folder too: made first, its lock
     // file can be had the first time already.
-    folder.createDirectory();
+    VkFileOwnership::makeFolder (folder);
 
-    descriptor = openLockFile (lockPath.toRawUTF8());
+    descriptor = openLockFile (lockPath.toRawUTF8(), folder.getFullPathName().toStdString());
 
     // Where the lock file cannot be opened at all, every instance of this
     // user fails alike, and they all can open their own folder: its lock

@@ -1,5 +1,6 @@
 #include "storage/VkUserFiles.h"
 
+#include "storage/VkFileOwnership.h"
 #include "storage/XmlTextReader.h"
 
 #include <climits>
@@ -113,27 +114,55 @@ namespace
         return true;
     }
 
-    /** Makes a new, empty temporary file beside `target`, named
-        ".<target's name>.<up to 16 hex digits>.tmp" (the name
-        isTemporaryNameOf knows), and opens it for writing. A new file gets
-        what the framework's writer gave one: 0644 less the umask. -1 when it
-        cannot be made. */
-    int createTemporaryBeside (const std::string& target, std::string& temp)
+    /** The folder part of a path, without its last slash ("" for "/x"). */
+    std::string folderOf (const std::string& path)
+    {
+        return path.substr (0, path.rfind ('/'));
+    }
+
+    /** Tries names beside `target` of the form ".<target's name>.<up to 16
+        hex digits>.tmp" (the names isTemporaryNameOf knows) until `make`
+        makes one; `make` answers -1 with errno EEXIST for a name taken.
+        Answers what `make` answered last. */
+    template <typename Make>
+    int makeTemporaryBeside (const std::string& target, std::string& temp, Make&& make)
     {
         const auto slash = target.rfind ('/');
         const auto tempStem = target.substr (0, slash + 1) + "." + target.substr (slash + 1) + ".";
         juce::Random random;
+        int result = -1;
 
         for (int attempt = 0; attempt < 20; ++attempt)
         {
             temp = tempStem + juce::String::toHexString (random.nextInt64()).toStdString() + ".tmp";
-            const auto fd = ::open (temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            result = make (temp.c_str());
 
-            if (fd >= 0 || errno != EEXIST)
-                return fd;
+            if (result >= 0 || errno != EEXIST)
+                return result;
         }
 
-        return -1;
+        return result;
+    }
+
+    /** Makes a new, empty temporary file beside `target` and opens it for
+        writing. A new file gets what the framework's writer gave one: 0644
+        less the umask, and, made by root, the folder's owner and group. -1
+        when it cannot be made. */
+    int createTemporaryBeside (const std::string& target, std::string& temp)
+    {
+        const auto fd = makeTemporaryBeside (target, temp, [] (const char* name)
+        {
+            return ::open (name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        });
+
+        if (fd >= 0 && ! VkFileOwnership::giveToOwnerOfFolder (fd, folderOf (target)))
+        {
+            ::close (fd);
+            ::unlink (temp.c_str());
+            return -1;
+        }
+
+        return fd;
     }
 
     /** Whether a name in a folder is one of the temporary files made beside
@@ -229,9 +258,12 @@ namespace
         if (fd < 0)
             return false;
 
-        // The owner's read bit is added: a file its owner cannot read would
-        // read as damaged at every start and never give back what it holds.
-        bool written = (! replacing || ::fchmod (fd, (old.st_mode & 0777) | S_IRUSR | S_IWUSR) == 0)
+        // The replacement keeps the old file's owner and group (a host run
+        // as root must not take the user's file). The owner's read bit is
+        // added: a file its owner cannot read would read as damaged at every
+        // start and never give back what it holds.
+        bool written = (! replacing || (VkFileOwnership::giveTo (fd, old.st_uid, old.st_gid)
+                                        && ::fchmod (fd, (old.st_mode & 0777) | S_IRUSR | S_IWUSR) == 0))
                        && writeAll (fd, data, size)
                        && ::fsync (fd) == 0;
         written = ::close (fd) == 0 && written;
@@ -241,6 +273,63 @@ namespace
 
         ::unlink (temp.c_str());
         return false;
+    }
+    /** Keeps the file's bytes as a copy at `copy` (through a temporary file
+        with the file's permission bits, renamed there); false when they
+        cannot be read or written whole (no room, a file its owner cannot
+        read), leaving nothing behind. */
+    bool copyBytes (const std::string& path, const std::string& copy, mode_t mode)
+    {
+        const ScopedDescriptor from (::open (path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {};
+
+        if (from.fd < 0 || ::fstat (from.fd, &opened) != 0 || ! S_ISREG (opened.st_mode))
+            return false;
+
+        std::string temp;
+        const auto to = createTemporaryBeside (copy, temp);
+
+        if (to < 0)
+            return false;
+
+        // The copy is as private as the file it copies.
+        bool kept = ::fchmod (to, mode & 0777) == 0 && copyAll (from.fd, to) && ::fsync (to) == 0;
+        kept = ::close (to) == 0 && kept;
+
+        if (kept && ::rename (temp.c_str(), copy.c_str()) == 0)
+            return true;
+
+        ::unlink (temp.c_str());
+        return false;
+    }
+
+    /** Keeps the file's bytes under a second name at `copy`, so that
+        replacing the file does not lose them. The kernel refuses it for
+        another user's file it protects, and across file systems. */
+    bool linkFile (const std::string& path, const std::string& copy)
+    {
+        const auto target = finalTarget (path);
+        std::string temp;
+
+        if (target.empty() || makeTemporaryBeside (copy, temp, [&target] (const char* name)
+                                                   { return ::link (target.c_str(), name); }) != 0)
+            return false;
+
+        // A rename between two names of one file does nothing and leaves the
+        // temporary name, so it goes in every case.
+        const auto kept = ::rename (temp.c_str(), copy.c_str()) == 0;
+        ::unlink (temp.c_str());
+        return kept;
+    }
+
+    /** Moves the file to `copy` where its bytes can be neither copied nor
+        linked (another user's file that this one cannot read, a host's
+        leftover from a run as root): it is about to be replaced anyway. A
+        link at the path stays and leads to where the new file will be. */
+    bool moveFile (const std::string& path, const std::string& copy)
+    {
+        const auto target = finalTarget (path);
+        return ! target.empty() && ::rename (target.c_str(), copy.c_str()) == 0;
     }
 }
 
@@ -334,7 +423,7 @@ std::unique_ptr<juce::XmlElement> VkUserFiles::readDocument (const juce::File& f
 
 bool VkUserFiles::writeDocument (const juce::XmlElement& root, const juce::File& file)
 {
-    if (! file.getParentDirectory().createDirectory().wasOk())
+    if (! VkFileOwnership::makeFolder (file.getParentDirectory()))
         return false;
 
     juce::MemoryOutputStream text;
@@ -347,53 +436,30 @@ bool VkUserFiles::writeDocument (const juce::XmlElement& root, const juce::File&
     return ! target.empty() && replaceFile (target, static_cast<const char*> (text.getData()), text.getDataSize());
 }
 
-void VkUserFiles::keepDamagedCopy (const juce::File& file)
+bool VkUserFiles::keepDamagedCopy (const juce::File& file)
 {
     const auto path = file.getFullPathName().toStdString();
     struct stat info {};
 
-    // A file without its owner's write bit is never replaced, so nothing of
-    // it is lost and no copy is needed.
-    if (::stat (path.c_str(), &info) != 0 || ! S_ISREG (info.st_mode) || (info.st_mode & S_IWUSR) == 0)
-        return;
+    // Nothing there: nothing to keep.
+    if (::stat (path.c_str(), &info) != 0)
+        return errno == ENOENT;
+
+    // A file without its owner's write bit is never replaced, and neither
+    // is anything that is no regular file.
+    if (! S_ISREG (info.st_mode) || (info.st_mode & S_IWUSR) == 0)
+        return false;
 
     const auto copy = path + ".damaged";
     struct stat there {};
 
+    // A folder or pipe at the copy's name is the user's: it stays, and so
+    // does the file whose bytes could not go there. A link there is
+    // replaced itself, never what it leads to.
     if (::lstat (copy.c_str(), &there) == 0 && ! S_ISREG (there.st_mode) && ! S_ISLNK (there.st_mode))
-        return;
+        return false;
 
-    std::string temp;
-    const auto to = createTemporaryBeside (copy, temp);
-
-    if (to < 0)
-        return;
-
-    // The copy is as private as the file it copies.
-    bool kept = ::fchmod (to, info.st_mode & 0777) == 0;
-    const ScopedDescriptor from (::open (path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    const auto unreadable = from.fd < 0 && errno == EACCES;
-
-    if (from.fd >= 0)
-        kept = kept && copyAll (from.fd, to) && ::fsync (to) == 0;
-
-    kept = ::close (to) == 0 && kept;
-
-    // A file its owner cannot read (mode 0200) cannot be copied: a second
-    // name for it keeps its bytes once the file is replaced.
-    if (from.fd < 0)
-    {
-        const auto target = finalTarget (path);
-        ::unlink (temp.c_str());
-        kept = kept && unreadable && ! target.empty() && ::link (target.c_str(), temp.c_str()) == 0;
-    }
-
-    // A rename between two names of one file does nothing and leaves the
-    // temporary name: it goes in every case.
-    if (kept)
-        ::rename (temp.c_str(), copy.c_str());
-
-    ::unlink (temp.c_str());
+    return copyBytes (path, copy, info.st_mode) || linkFile (path, copy) || moveFile (path, copy);
 }
 
 void VkUserFiles::removeStaleTemporaryFiles (const juce::File& file)

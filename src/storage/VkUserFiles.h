@@ -76,28 +76,38 @@ public:
         opening it. */
     static bool isRegularFile (const juce::File& file);
 
-    /** Creates the file's folder if needed, then writes the element as UTF-8
+    /** Creates the file's folder if needed (VkFileOwnership::makeFolder),
+        then writes the element as UTF-8
         with the XML declaration and no DTD through a temporary file that
         replaces the old one, so a failed write never leaves a truncated file.
         The path's links are followed: the temporary file is written beside
         the file they lead to (a dangling link: where it points), takes that
         file's permission bits with the owner's read and write added and
-        replaces it, and the link stays. Another hard link to the old file
-        keeps the old content. Returns false, changing nothing, when the file
+        replaces it, and the link stays. The new file keeps the old one's
+        owner and group, and a file made new gets its folder's, where this
+        process acts as root (VkFileOwnership). Another hard link to the old
+        file keeps the old content. Returns false, changing nothing, when the file
         could not be written, for anything there that is no regular file and
         for a file without its owner's write bit (write-protected). */
     static bool writeDocument (const juce::XmlElement& root, const juce::File& file);
 
     /** Keeps the bytes of a file that is about to be replaced because it
-        could not be read, as "<its name>.damaged" beside it (one copy,
-        replaced each time, with the file's permission bits), so nothing the
-        user had is lost with it. A missing file, one that is not a regular
-        file, and one without its owner's write bit (never replaced) keep
-        nothing. A link is read through, but the copy is made beside the
-        link, where the user looks for it, in place of a file or link there.
-        A file its owner cannot read is kept under the copy's name as a
-        second name of the same file, where the file system allows. */
-    static void keepDamagedCopy (const juce::File& file);
+        could not be read, under "<its name>.damaged" beside it (one copy,
+        replaced each time), so nothing the user had is lost with it: copied
+        there with the file's permission bits; where it cannot be copied (no
+        room, a file its owner cannot read), linked there as a second name of
+        the same file; where that is refused too (another user's file, as a
+        host run as root leaves), the file itself is moved there. A link at
+        the path is read through, but the copy is made beside the link, where
+        the user looks for it, in place of a file or link there.
+
+        True when the file may now be replaced: its bytes are kept, or there
+        is no file. False, keeping nothing and changing nothing, where none of
+        the three works (a folder or pipe at the copy's name, no room and no
+        second name allowed), for anything that is no regular file and for a
+        file without its owner's write bit (never replaced): the caller then
+        leaves the file as it is. */
+    static bool keepDamagedCopy (const juce::File& file);
 
     /** A temporary file of a store is renamed within moments; one this old
         was left by a process that was killed in the middle of a store. */
