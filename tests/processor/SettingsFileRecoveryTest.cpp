@@ -6,6 +6,10 @@
 #include "storage/VkUserFiles.h"
 
 #include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -174,4 +178,114 @@ TEST_F (SettingsFileRecovery, ADamagedMidiTableIsKeptWhenALearnRewritesIt)
         handler.unlearn ("brindle_swing_amount");
         EXPECT_FALSE (damagedCopyOf (file).exists()) << name;
     }
+}
+
+// Whatever sits at the damaged copy's name, the damaged file's bytes are
+// never lost: a file or link there is replaced by the copy (never what the
+// link leads to); a folder or pipe there is the user's and stays, and then so
+// does the damaged file, while the instance keeps what it was given.
+TEST_F (SettingsFileRecovery, WhateverSitsAtTheDamagedNameNoBytesAreLost)
+{
+    enum class There { nothing, olderCopy, linkToAUsersFile, folder, pipe };
+
+    const struct
+    {
+        There there;
+        const char* name;
+        bool replaced;   // the damaged file gives way to a new document, its bytes kept as the copy
+    } cases[] = {
+        { There::nothing, "nothing", true },
+        { There::olderCopy, "an older copy", true },
+        { There::linkToAUsersFile, "a link to a file of the user's", true },
+        { There::folder, "a folder", false },
+        { There::pipe, "a named pipe", false },
+    };
+
+    const auto usersFile = juce::File ("~").getChildFile ("notes.txt");
+    const juce::MemoryBlock usersBytes ("the user's own notes", 20);
+    const juce::MemoryBlock damaged ("<VKBRINDLE skincolor=\"3", 23);
+
+    struct Kind
+    {
+        juce::File file;
+        std::function<bool()> store;   // loads, stores or learns; true when the instance holds what it stored
+        juce::String stored;           // what a new document holds of it
+    };
+
+    std::optional<VkPluginStateHandler> settings;
+    std::optional<VkMidiLearnHandler> learns;
+    ParamDefinitionTable table;
+    table.fillDefinitions();
+
+    const Kind kinds[] = {
+        { VkUserFiles::getSettingsFile(),
+          [&]
+          {
+              settings.emplace();
+              settings->loadSettings();
+              settings->storeSkinColour (2);
+              return settings->skinColour == 2;
+          },
+          "skincolor=\"2\"" },
+        { VkUserFiles::getMidiTableFile(),
+          [&]
+          {
+              learns.emplace();
+              learns->learnableIds = table.ids;
+              learns->loadMidiTable();
+              learns->startLearn ("brindle_swing_amount");
+              return learns->offerLearnController (21) && (learns->completePendingLearn(), true)
+                     && learns->ccTable[21] == "brindle_swing_amount";
+          },
+          "brindle_swing_amount=\"21\"" },
+    };
+
+    for (const auto& kind : kinds)
+    {
+        for (const auto& c : cases)
+        {
+            const auto name = kind.file.getFileName() + ", " + c.name;
+            VkUserFiles::getMakerFolder().deleteRecursively();
+            writeBytes (usersFile, usersBytes);
+            writeBytes (kind.file, damaged);
+
+            const auto copy = damagedCopyOf (kind.file);
+            const auto copyPath = copy.getFullPathName().toRawUTF8();
+
+            switch (c.there)
+            {
+                case There::nothing: break;
+                case There::olderCopy: writeBytes (copy, juce::MemoryBlock ("older", 5)); break;
+                case There::linkToAUsersFile: ASSERT_EQ (::symlink (usersFile.getFullPathName().toRawUTF8(), copyPath), 0); break;
+                case There::folder: writeBytes (copy.getChildFile ("inside"), usersBytes); break;
+                case There::pipe: ASSERT_EQ (::mkfifo (copyPath, 0600), 0); break;
+            }
+
+            EXPECT_TRUE (kind.store()) << name;
+
+            EXPECT_EQ (bytesOf (usersFile), usersBytes) << name;
+            EXPECT_EQ (bytesOf (kind.file) == damaged, ! c.replaced) << name;
+            EXPECT_EQ (bytesOf (kind.file).toString().contains (kind.stored), c.replaced) << name;
+
+            struct stat info {};
+            ASSERT_EQ (::lstat (copyPath, &info), 0) << name;
+
+            if (c.replaced)
+            {
+                EXPECT_TRUE (S_ISREG (info.st_mode)) << name;
+                EXPECT_EQ (bytesOf (copy), damaged) << name;
+            }
+            else if (c.there == There::folder)
+            {
+                EXPECT_TRUE (S_ISDIR (info.st_mode)) << name;
+                EXPECT_EQ (bytesOf (copy.getChildFile ("inside")), usersBytes) << name;
+            }
+            else
+            {
+                EXPECT_TRUE (S_ISFIFO (info.st_mode)) << name;
+            }
+        }
+    }
+
+    usersFile.deleteFile();
 }
