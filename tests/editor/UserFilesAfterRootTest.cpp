@@ -296,4 +296,32 @@ TEST_F (UserFilesAfterRoot, ARootsPrivateSettingsFileAndLearnTableKeepTheirBytes
         EXPECT_EQ (ownerOf (file), theUser) << file.getFileName();
     }
 }
+// Files of root's that the user can read (a root run with the usual umask)
+// are read, and the user's stores replace them with files of the user's: a
+// process that is not root's gives nothing away, and takes no owner over.
+TEST_F (UserFilesAfterRoot, ARootsReadableFilesAreReadAndReplacedByTheUsersOwn)
+{
+    const auto settings = VkUserFiles::getSettingsFile();
+    const auto table = VkUserFiles::getMidiTableFile();
+    ASSERT_TRUE (VkUserFiles::getMakerFolder().createDirectory());
+    OrdinaryUser::giveTree (home());
+    writeAsRoot (settings, usersSettings, 0644);
+    writeAsRoot (table, usersTable, 0644);
+
+    {
+        const OrdinaryUser user (OrdinaryUser::Home::asItIs);
+        ASSERT_TRUE (user.isInEffect());
+        VkbrindleAudioProcessor p;
+        EXPECT_EQ (p.baseMidiNote.load(), 48);
+        EXPECT_EQ (p.ccTable[3], "brindle_lfo1_rate");
+        p.storeSkinColour (2);
+        learn (p, "brindle_swing_amount", 20);
+    }
+
+    EXPECT_TRUE (textOf (settings).contains ("skincolor=\"2\""));
+    EXPECT_TRUE (textOf (settings).contains ("basemidinote=\"48\""));
+    EXPECT_TRUE (textOf (table).contains ("brindle_lfo1_rate=\"3\""));
+    EXPECT_TRUE (textOf (table).contains ("brindle_swing_amount=\"20\""));
+    EXPECT_EQ (notTheUsers(), std::vector<std::string>());
+}
 } // namespace user_files_after_root
