@@ -274,6 +274,7 @@ namespace
         ::unlink (temp.c_str());
         return false;
     }
+
     /** Keeps the file's bytes as a copy at `copy` (through a temporary file
         with the file's permission bits, renamed there); false when they
         cannot be read or written whole (no room, a file its owner cannot

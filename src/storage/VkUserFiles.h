@@ -86,9 +86,9 @@ public:
         replaces it, and the link stays. The new file keeps the old one's
         owner and group, and a file made new gets its folder's, where this
         process acts as root (VkFileOwnership). Another hard link to the old
-        file keeps the old content. Returns false, changing nothing, when the file
-        could not be written, for anything there that is no regular file and
-        for a file without its owner's write bit (write-protected). */
+        file keeps the old content. Returns false, changing nothing, when the
+        file could not be written, for anything there that is no regular file
+        and for a file without its owner's write bit (write-protected). */
     static bool writeDocument (const juce::XmlElement& root, const juce::File& file);
 
     /** Keeps the bytes of a file that is about to be replaced because it
