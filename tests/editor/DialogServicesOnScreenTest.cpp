@@ -11,6 +11,9 @@
 #include "editor/VkPresetFolderChooser.h"
 #include "support/gui/OnScreenFixture.h"
 #include "support/gui/OpenWindows.h"
+#include "support/OrdinaryUser.h"
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -362,6 +365,10 @@ TEST_F (DialogServicesOnScreen, NewFolderAsksWithoutAModalStateAndTheAnswerGoesW
         auto dialogs = std::make_unique<VkJuceFileDialogs> (messages);
         VkPresetFileActions presets (rig.processor, *dialogs, messages);
 
+        // A folder of another user's, where the tests are root's: a host run
+        // as root makes the new folder its owner's.
+        OrdinaryUser::giveTree (rig.files.folder);
+
         auto* window = openNewFolderPrompt (presets, *dialogs);
         ASSERT_NE (window, nullptr) << "no Save as dialog with its New Folder prompt";
 
@@ -386,6 +393,11 @@ TEST_F (DialogServicesOnScreen, NewFolderAsksWithoutAModalStateAndTheAnswerGoesW
         if (answer.expectedFolder != nullptr)
         {
             EXPECT_EQ (made[0].getFileName(), answer.expectedFolder);
+            struct stat folder {}, madeFolder {};
+            ASSERT_EQ (::stat (rig.files.folder.getFullPathName().toRawUTF8(), &folder), 0);
+            ASSERT_EQ (::stat (made[0].getFullPathName().toRawUTF8(), &madeFolder), 0);
+            EXPECT_EQ (madeFolder.st_uid, folder.st_uid);
+            EXPECT_EQ (madeFolder.st_gid, folder.st_gid);
             auto* browser = findChild<juce::FileBrowserComponent> (*window, [] (auto&) { return true; });
             ASSERT_NE (browser, nullptr);
             EXPECT_EQ (browser->getRoot(), rig.files.folder);
