@@ -35,16 +35,16 @@ bool BindingChange::applyTo (MidiTableEntries& entries, const juce::StringArray&
     for (const auto& [name, value] : entries)
     {
         const bool thisParameter = name == paramId;
-        const auto entryController = VkUserFiles::parseInt (value);
+        const bool onThisController = VkUserFiles::parseInt (value) == controller;
 
         // Binding: the parameter's old entry goes, and so does the entry of
         // whichever parameter held the controller (the reader would let the
         // later one in table order win). Unbinding: only the parameter's
         // entry for this controller goes; should another instance have moved
         // the parameter to another controller since, that entry stays.
-        const bool drop = bound ? (thisParameter && entryController != controller)
-                                      || (! thisParameter && entryController == controller && learnableIds.contains (name))
-                                : thisParameter && entryController == controller;
+        const bool drop = bound ? (thisParameter && ! onThisController)
+                                      || (! thisParameter && onThisController && learnableIds.contains (name))
+                                : thisParameter && onThisController;
 
         if (drop)
         {

@@ -4,9 +4,8 @@
 
 void UnwrittenBindings::forget (const juce::String& paramId)
 {
-    changes.erase (std::remove_if (changes.begin(), changes.end(),
-                                   [&paramId] (const FailedChange& failed) { return failed.change.paramId == paramId; }),
-                   changes.end());
+    const auto ofThisParameter = [&paramId] (const FailedChange& failed) { return failed.change.paramId == paramId; };
+    changes.erase (std::remove_if (changes.begin(), changes.end(), ofThisParameter), changes.end());
 }
 
 void UnwrittenBindings::remember (const BindingChange& change, const MidiTableEntries& entries,

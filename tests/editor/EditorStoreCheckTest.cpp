@@ -82,14 +82,14 @@ TEST (EditorStoreCheck, TheWindowSizeCheckWritesASettingAndALearnWhoseStoreFaile
         processor.completePendingLearn();
     }
 
-    ASSERT_EQ (EditorWindowRig::setting ("skincolor"), "0") << "the store did not fail";
+    ASSERT_EQ (EditorWindowRig::setting ("skincolor"), juce::String ("0")) << "the store did not fail";
 
     checkAsTheTimerDoes (editor);
 
-    EXPECT_EQ (EditorWindowRig::setting ("skincolor"), "1");
+    EXPECT_EQ (EditorWindowRig::setting ("skincolor"), juce::String ("1"));
     const auto table = VkUserFiles::readDocument (VkUserFiles::getMidiTableFile());
     ASSERT_NE (table, nullptr);
-    EXPECT_EQ (table->getStringAttribute ("brindle_lfo1_depth"), "20");
+    EXPECT_EQ (table->getStringAttribute ("brindle_lfo1_depth"), juce::String ("20"));
 }
 
 TEST (EditorStoreCheck, WithNothingUnwrittenTheCheckOpensNoPerUserFile)

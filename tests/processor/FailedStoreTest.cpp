@@ -118,14 +118,17 @@ TEST_F (FailedStores, ASettingWhoseStoreFailedIsWrittenByTheNextStoreUnlessAnoth
           {
               EXPECT_EQ (restarted.retriggerNotes[0].load(), 40);
               EXPECT_EQ (restarted.transposerNote.load(), 72);
-              EXPECT_EQ (restarted.presetLocation.toString(), "/home/user/Presets");
+              EXPECT_EQ (restarted.presetLocation.toString(), juce::String ("/home/user/Presets"));
           } },
 
         { "the preset folder, then the editor's check", {},
           [] (auto& p) { p.savePresetLocation ("/home/user/Mine"); },
           {},
           checkAsTheEditorDoes,
-          [] (auto&, auto& restarted) { EXPECT_EQ (restarted.presetLocation.toString(), "/home/user/Mine"); } },
+          [] (auto&, auto& restarted)
+          {
+              EXPECT_EQ (restarted.presetLocation.toString(), juce::String ("/home/user/Mine"));
+          } },
 
         { "skin, another instance's skin meanwhile", {},
           [] (auto& p) { p.storeSkinColour (1); },
