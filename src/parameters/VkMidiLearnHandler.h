@@ -17,6 +17,14 @@
     learnParamId need no lock. A parameter is bound to at most one controller
     and a controller to at most one parameter.
 
+    A learn or unlearn whose store failed (a full disk, a write-protected
+    file, a path that is no regular file) says nothing and keeps its binding
+    in ccTable. It is written with this instance's next learn or unlearn
+    store that succeeds, or by the editor's regular storeUnwrittenBindings,
+    unless another instance stored that parameter's or that controller's
+    binding meanwhile: that later choice stays in the file and the
+    unwritten change is dropped (see UnwrittenBindings).
+
     The time-out timer is a member, not a base, so that the processor's own
     multi-timer names (startTimer, stopTimer, isTimerRunning) stay unambiguous. */
 class VkMidiLearnHandler
@@ -42,14 +50,7 @@ public:
         as "VK-Brindle.miditable.damaged"; a path that is no regular file is
         left alone. Learning and unlearning change the file one controller at
         a time instead, as the file is shared by all instances. Every write
-        of the file holds its lock (VkUserFileLock) from the reading on.
-
-        A learn or unlearn whose store failed (a full disk, a write-protected
-        file, a path that is no regular file) keeps its binding in ccTable
-        and is written with this instance's next learn or unlearn store that
-        succeeds, or by storeUnwrittenBindings, unless another instance
-        stored that parameter's or that controller's binding meanwhile: that
-        later choice stays in the file (see UnwrittenBindings). */
+        of the file holds its lock (VkUserFileLock) from the reading on. */
     void saveMidiTable();
 
     /** The editor's regular check: writes the learns and unlearns whose store
