@@ -272,7 +272,11 @@ void VkbrindleAudioProcessorEditor::updateUndoRedoButtons()
 
 void VkbrindleAudioProcessorEditor::storeWindowSize()
 {
+    // Settings, learns and unlearns whose store failed (a full disk) are
+    // written by this check once the files can be written again, even if the
+    // user changes nothing more.
     processor.storeWindowSize (getWidth(), getHeight());
+    processor.storeUnwrittenBindings();
 }
 
 void VkbrindleAudioProcessorEditor::handOverCustomScaleText (const juce::String& text)

@@ -61,7 +61,7 @@ public:
     enum TimerIds
     {
         undoRedoTimerId = 0,      // Undo and Redo follow the undo manager
-        windowSizeTimerId = 2,    // the window size goes into the settings file
+        windowSizeTimerId = 2,    // the window size, and stores that failed, go into the per-user files
         customScaleTimerId = 3    // the custom-scale map reaches the note displays
     };
 

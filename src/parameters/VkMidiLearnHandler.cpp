@@ -5,18 +5,18 @@
 #include "storage/VkUserFiles.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace
 {
     const char* const midiTableTag = "VKBRINDLE_MIDITABLE";
 
-    /** What a missing or damaged file is replaced with: the whole table. */
-    void writeWholeMidiTable (const juce::StringArray& ccTable, const juce::File& file, VkUserFiles::ReadOutcome outcome)
+    /** What a missing or damaged file is replaced with: the whole table.
+        True when the file was written. */
+    bool writeWholeMidiTable (const juce::StringArray& ccTable, const juce::File& file, VkUserFiles::ReadOutcome outcome)
     {
         if (outcome == VkUserFiles::ReadOutcome::notRegularFile)
-            return;
+            return false;
 
         juce::XmlElement root (midiTableTag);
 
@@ -30,7 +30,7 @@ namespace
         if (outcome == VkUserFiles::ReadOutcome::damaged && ! VkUserFiles::keepDamagedCopy (file))
             return;
 
-        VkUserFiles::writeDocument (root, file);
+        return VkUserFiles::writeDocument (root, file);
     }
 }
 
@@ -95,75 +95,80 @@ void VkMidiLearnHandler::saveMidiTable()
 
 void VkMidiLearnHandler::storeControllerEntry (const juce::String& paramId, int controller, bool bound)
 {
+    const BindingChange change { paramId, controller, bound };
+
+    // This change is the parameter's latest.
+    if (change.changesAnEntry())
+        unwrittenBindings.forget (paramId);
+
     const auto file = VkUserFiles::getMidiTableFile();
     const VkUserFileLock lock (file);
-    auto document = VkUserFiles::readUserDocument (file, midiTableTag);
+    const auto document = VkUserFiles::readUserDocument (file, midiTableTag);
+    MidiTableEntries entriesRead;
+    bool stored = false;
 
-    if (document.outcome == VkUserFiles::ReadOutcome::notRegularFile)
-        return;
-
-    if (document.outcome != VkUserFiles::ReadOutcome::read)
+    switch (document.outcome)
     {
-        writeWholeMidiTable (ccTable, file, document.outcome);
-        return;
-    }
+        case VkUserFiles::ReadOutcome::notRegularFile:
+            break;
 
-    if (controller < 0 || controller >= numControllers || paramId.isEmpty())
-        return;
+        case VkUserFiles::ReadOutcome::missing:
+        case VkUserFiles::ReadOutcome::damaged:
+            // ccTable holds this change and the unwritten ones.
+            stored = writeWholeMidiTable (ccTable, file, document.outcome);
+            break;
 
-    auto& root = *document.root;
-    const auto controllerOf = [&root] (int i) { return VkUserFiles::parseInt (root.getAttributeValue (i)); };
-
-    // Entries as (name, value) pairs: the attribute list is rebuilt below so
-    // that it stays in increasing controller order.
-    std::vector<std::pair<juce::String, juce::String>> entries;
-    bool changed = false;
-    bool ownEntryKept = false;
-
-    for (int i = 0; i < root.getNumAttributes(); ++i)
-    {
-        const auto name = root.getAttributeName (i);
-        const bool thisParameter = name == paramId;
-
-        // Binding: the parameter's old entry goes, and so does the entry of
-        // whichever parameter held the controller (the reader would let the
-        // later one in table order win). Unbinding: only the parameter's
-        // entry for this controller goes; should another instance have moved
-        // the parameter to another controller since, that entry stays.
-        const bool drop = bound ? (thisParameter && controllerOf (i) != controller)
-                                      || (! thisParameter && controllerOf (i) == controller && isLearnable (name))
-                                : thisParameter && controllerOf (i) == controller;
-
-        if (drop)
+        case VkUserFiles::ReadOutcome::read:
         {
-            changed = true;
-            continue;
+            // Changes whose store failed go first, in the order they were
+            // made, unless another instance stored their bindings since.
+            entriesRead = entriesOf (*document.root);
+            auto changes = unwrittenBindings.stillToWrite (entriesRead, learnableIds);
+            changes.push_back (change);
+
+            auto entries = entriesRead;
+            bool changed = false;
+
+            for (const auto& each : changes)
+                changed = each.applyTo (entries, learnableIds) || changed;
+
+            if (! changed)
+            {
+                stored = true;
+                break;
+            }
+
+            // The attribute list stays in increasing controller order.
+            std::stable_sort (entries.begin(), entries.end(), [] (const auto& a, const auto& b)
+            {
+                return VkUserFiles::parseInt (a.second) < VkUserFiles::parseInt (b.second);
+            });
+
+            juce::XmlElement written (*document.root);
+            written.removeAllAttributes();
+
+            for (const auto& [name, value] : entries)
+                written.setAttribute (name, value);
+
+            stored = VkUserFiles::writeDocument (written, file);
+            break;
         }
-
-        entries.emplace_back (name, root.getAttributeValue (i));
-        ownEntryKept = ownEntryKept || thisParameter;
     }
 
-    if (bound && ! ownEntryKept)
-    {
-        entries.emplace_back (paramId, juce::String (controller));
-        changed = true;
-    }
+    if (stored)
+        unwrittenBindings.clear();
+    else
+        unwrittenBindings.remember (change, entriesRead, learnableIds);
+}
 
-    if (! changed)
+void VkMidiLearnHandler::storeUnwrittenBindings()
+{
+    // The editor's regular check: with nothing unwritten the file is not
+    // even looked at.
+    if (unwrittenBindings.isEmpty())
         return;
 
-    std::stable_sort (entries.begin(), entries.end(), [] (const auto& a, const auto& b)
-    {
-        return VkUserFiles::parseInt (a.second) < VkUserFiles::parseInt (b.second);
-    });
-
-    root.removeAllAttributes();
-
-    for (const auto& [name, value] : entries)
-        root.setAttribute (name, value);
-
-    VkUserFiles::writeDocument (root, file);
+    storeControllerEntry ({}, -1, false);
 }
 
 bool VkMidiLearnHandler::offerLearnController (int controllerNumber) noexcept

@@ -2,6 +2,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include "parameters/UnwrittenBindings.h"
+
 #include <atomic>
 
 /** MIDI learn: which controller number moves which parameter, the state of a
@@ -14,6 +16,14 @@
     file, reading ccTable) runs on the message thread, so ccTable and
     learnParamId need no lock. A parameter is bound to at most one controller
     and a controller to at most one parameter.
+
+    A learn or unlearn whose store failed (a full disk, a write-protected
+    file, a path that is no regular file) says nothing and keeps its binding
+    in ccTable. It is written with this instance's next learn or unlearn
+    store that succeeds, or by the editor's regular storeUnwrittenBindings,
+    unless another instance stored that parameter's or that controller's
+    binding meanwhile: that later choice stays in the file and the
+    unwritten change is dropped (see UnwrittenBindings).
 
     The time-out timer is a member, not a base, so that the processor's own
     multi-timer names (startTimer, stopTimer, isTimerRunning) stay unambiguous. */
@@ -42,6 +52,10 @@ public:
         a time instead, as the file is shared by all instances. Every write
         of the file holds its lock (VkUserFileLock) from the reading on. */
     void saveMidiTable();
+
+    /** The editor's regular check: writes the learns and unlearns whose store
+        failed. Does nothing, without touching the file, when there are none. */
+    void storeUnwrittenBindings();
 
     /** Audio thread. Takes an armed learn for this controller number (one
         atomic exchange, so only one message can take it) and returns true:
@@ -93,11 +107,15 @@ private:
 
     /** Brings the file as it is on disk now in line with this instance's
         change of one controller's entry: controller `controller` now moves
-        `paramId` (bound), or no longer moves it (not bound). Every other entry
-        stays as the file holds it, whichever instance wrote it, and nothing
-        is written when the file already agrees. A controller outside 0..127
-        changes no entry. */
+        `paramId` (bound), or no longer moves it (not bound), and with the
+        unwritten changes still this instance's to write, in one write. Every
+        other entry stays as the file holds it, whichever instance wrote it,
+        and nothing is written when the file already agrees. A controller
+        outside 0..127 changes no entry. A change whose write fails is kept
+        as unwritten. */
     void storeControllerEntry (const juce::String& paramId, int controller, bool bound);
+
+    UnwrittenBindings unwrittenBindings;   // message thread: changes whose store failed
 
     JUCE_DECLARE_NON_COPYABLE (VkMidiLearnHandler)
 };

@@ -114,7 +114,6 @@ void VkPluginStateHandler::loadSettings()
     if (document.outcome != VkUserFiles::ReadOutcome::read)
     {
         writeNewDocument (NewDocumentKind::loadSettings);
-        windowSizeInFile = true;
         settingsFileLook = VkUserFiles::lookAt (file);
         return;
     }
@@ -137,7 +136,6 @@ void VkPluginStateHandler::loadSettings()
     for (int k = 0; k < numRetriggerNotes; ++k)
         retriggerNotes[(size_t) k] = intAttribute (*root, retriggerNoteAttrs[k], 0);
 
-    windowSizeInFile = true;
     settingsFileLook = VkUserFiles::lookAt (file);
 }
 
@@ -183,9 +181,11 @@ bool VkPluginStateHandler::replaceUnusableValues (juce::XmlElement& root) const
     return replacedAny;
 }
 
-bool VkPluginStateHandler::storeIntAttributes (std::initializer_list<std::pair<juce::Identifier, int>> values,
-                                               NewDocumentKind kind)
+bool VkPluginStateHandler::storeAttributes (const std::vector<SettingsValue>& values, NewDocumentKind kind)
 {
+    // These values are this instance's latest choice of their attributes.
+    unwrittenSettings.forget (values);
+
     const auto file = VkUserFiles::getSettingsFile();
     const VkUserFileLock lock (file);
     auto document = VkUserFiles::readUserDocument (file, settingsTag);
@@ -198,28 +198,41 @@ bool VkPluginStateHandler::storeIntAttributes (std::initializer_list<std::pair<j
 
         case VkUserFiles::ReadOutcome::missing:
         case VkUserFiles::ReadOutcome::damaged:
-            // The new document holds this instance's values, the stored ones among them.
+            // The new document holds this instance's values, the stored and
+            // the unwritten ones among them.
             stored = writeNewDocument (kind);
             break;
 
         case VkUserFiles::ReadOutcome::read:
         {
+            // Values whose store failed go with this one, unless another
+            // instance stored their attributes since. The document as read
+            // stays as it is: a store that fails remembers its values
+            // against it.
+            auto toWrite = unwrittenSettings.stillToWrite (*document.root);
+            toWrite.insert (toWrite.end(), values.begin(), values.end());
+
+            juce::XmlElement changed (*document.root);
             bool differs = false;
 
-            for (const auto& [name, value] : values)
+            for (const auto& value : toWrite)
             {
-                if (document.root->hasAttribute (name.toString())
-                    && VkUserFiles::parseInt (document.root->getStringAttribute (name)) == value)
+                if (value.isHeldBy (changed))
                     continue;
 
-                document.root->setAttribute (name, value);
+                value.setIn (changed);
                 differs = true;
             }
 
-            stored = ! differs || VkUserFiles::writeDocument (*document.root, file);
+            stored = ! differs || VkUserFiles::writeDocument (changed, file);
             break;
         }
     }
+
+    if (stored)
+        unwrittenSettings.clear();
+    else
+        unwrittenSettings.remember (values, document.root.get());
 
     settingsFileLook = VkUserFiles::lookAt (file);
     return stored;
@@ -227,55 +240,67 @@ bool VkPluginStateHandler::storeIntAttributes (std::initializer_list<std::pair<j
 
 void VkPluginStateHandler::saveWindowSize()
 {
-    windowSizeInFile = storeIntAttributes ({ { windowWidthAttr, windowWidth }, { windowHeightAttr, windowHeight } },
-                                           NewDocumentKind::saveWindowSize);
+    storeAttributes ({ { windowWidthAttr, windowWidth }, { windowHeightAttr, windowHeight } },
+                     NewDocumentKind::saveWindowSize);
 }
 
 void VkPluginStateHandler::storeWindowSize (int width, int height)
 {
-    // Runs every second while the editor is open: an unchanged size costs
-    // one look at the file, no reading and no writing. A file changed since
-    // this instance last saw it is read (no lock: nothing is written) to
-    // find out whether it is still settings; one that vanished or no longer
-    // reads is made anew from this instance's values.
-    if (width == windowWidth && height == windowHeight && windowSizeInFile)
+    if (width != windowWidth || height != windowHeight)
     {
-        const auto file = VkUserFiles::getSettingsFile();
-        const auto look = VkUserFiles::lookAt (file);
-
-        if (look == settingsFileLook)
-            return;
-
-        const auto outcome = VkUserFiles::readUserDocument (file, settingsTag).outcome;
-
-        if (outcome == VkUserFiles::ReadOutcome::read || outcome == VkUserFiles::ReadOutcome::notRegularFile)
-        {
-            settingsFileLook = look;
-            return;
-        }
+        windowWidth = width;
+        windowHeight = height;
+        saveWindowSize();
+        return;
     }
 
-    windowWidth = width;
-    windowHeight = height;
+    // The size this instance holds went into the file, or its store failed
+    // and waits among the unwritten values: only those are written here, so
+    // a size another instance stored since stays.
+    if (! unwrittenSettings.isEmpty())
+    {
+        storeAttributes ({}, NewDocumentKind::saveWindowSize);
+        return;
+    }
+
+    // Runs every second while the editor is open: with nothing unwritten it
+    // costs one look at the file, no lock, no reading and no writing. A file
+    // changed since this instance last saw it is read (no lock: nothing is
+    // written) to find out whether it is still settings; one that vanished
+    // or no longer reads is made anew from this instance's values.
+    const auto file = VkUserFiles::getSettingsFile();
+    const auto look = VkUserFiles::lookAt (file);
+
+    if (look == settingsFileLook)
+        return;
+
+    const auto outcome = VkUserFiles::readUserDocument (file, settingsTag).outcome;
+
+    if (outcome == VkUserFiles::ReadOutcome::read || outcome == VkUserFiles::ReadOutcome::notRegularFile)
+    {
+        settingsFileLook = look;
+        return;
+    }
+
     saveWindowSize();
 }
 
 void VkPluginStateHandler::storeSkinColour (int skin)
 {
     skinColour = skin;
-    storeIntAttributes ({ { skinColourAttr, skin } }, NewDocumentKind::saveMidiSettings);
+    storeAttributes ({ { skinColourAttr, skin } }, NewDocumentKind::saveMidiSettings);
 }
 
 void VkPluginStateHandler::storeTransposerNote (int note)
 {
     transposerNote.store (note, std::memory_order_relaxed);
-    storeIntAttributes ({ { transposerNoteAttr, note } }, NewDocumentKind::saveMidiSettings);
+    storeAttributes ({ { transposerNoteAttr, note } }, NewDocumentKind::saveMidiSettings);
 }
 
 void VkPluginStateHandler::storeBaseMidiNote (int note)
 {
     baseMidiNote.store (note, std::memory_order_relaxed);
-    storeIntAttributes ({ { baseMidiNoteAttr, note } }, NewDocumentKind::saveMidiSettings);
+    storeAttributes ({ { baseMidiNoteAttr, note } }, NewDocumentKind::saveMidiSettings);
 }
 
 void VkPluginStateHandler::storeRetriggerNote (int slot, int note)
@@ -284,38 +309,14 @@ void VkPluginStateHandler::storeRetriggerNote (int slot, int note)
         return;
 
     retriggerNotes[(size_t) slot].store (note, std::memory_order_relaxed);
-    storeIntAttributes ({ { retriggerNoteAttrs[slot], note } }, NewDocumentKind::saveMidiSettings);
+    storeAttributes ({ { retriggerNoteAttrs[slot], note } }, NewDocumentKind::saveMidiSettings);
 }
 
 void VkPluginStateHandler::savePresetLocation (const juce::String& folder)
 {
-    const auto file = VkUserFiles::getSettingsFile();
-    const VkUserFileLock lock (file);
-    auto document = VkUserFiles::readUserDocument (file, settingsTag);
-
-    switch (document.outcome)
-    {
-        case VkUserFiles::ReadOutcome::missing:
-        case VkUserFiles::ReadOutcome::damaged:
-            presetLocation = folder;
-            writeNewDocument (NewDocumentKind::savePresetLocation);
-            break;
-
-        case VkUserFiles::ReadOutcome::notRegularFile:
-            break;
-
-        case VkUserFiles::ReadOutcome::read:
-            if (document.root->getStringAttribute (presetLocationAttr) != folder
-                || ! document.root->hasAttribute (presetLocationAttr.toString()))
-            {
-                document.root->setAttribute (presetLocationAttr, folder);
-                VkUserFiles::writeDocument (*document.root, file);
-            }
-            break;
-    }
-
+    // The instance's folder whatever the file takes: a new document holds it.
     presetLocation = folder;
-    settingsFileLook = VkUserFiles::lookAt (file);
+    storeAttributes ({ { presetLocationAttr, folder } }, NewDocumentKind::savePresetLocation);
 }
 
 bool VkPluginStateHandler::writeNewDocument (NewDocumentKind kind)

@@ -2,13 +2,13 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include "processor/UnwrittenSettings.h"
 #include "storage/VkUserFiles.h"
 
 #include <array>
 #include <atomic>
-#include <initializer_list>
 #include <mutex>
-#include <utility>
+#include <vector>
 
 /** The per-user state that holds across projects (preset folder, window size,
     colour skin, MIDI note assignments), mirrored from the file
@@ -65,15 +65,24 @@ public:
     // file already holds the value. A missing or damaged file is replaced by
     // a new document holding this instance's values; a path that is no
     // regular file is left alone.
+    //
+    // A store that fails (a full disk, a write-protected file, a path that
+    // is no regular file) says nothing, and the instance keeps the value.
+    // The value is written with this instance's next store that succeeds,
+    // whichever attribute that store is for (the editor's size check counts
+    // as one), unless another instance stored the same attribute meanwhile:
+    // that later choice stays in the file and the unwritten value is
+    // dropped (see UnwrittenSettings).
 
     /** Writes windowWidth and windowHeight into the settings file. */
     void saveWindowSize();
 
     /** The editor's regular check of its size: stores a size that differs
-        from the one this instance holds, or one the file does not hold yet
-        (the last write failed). Otherwise it only looks whether the file
-        changed since this instance last saw it, and makes it anew from this
-        instance's values when it is gone or no longer reads as settings. */
+        from the one this instance holds. With the same size it writes the
+        values whose store failed, if there are any. Otherwise it only looks
+        whether the file changed since this instance last saw it, and makes
+        it anew from this instance's values when it is gone or no longer
+        reads as settings. */
     void storeWindowSize (int width, int height);
 
     /** Each makes the value this instance's and writes it into the file. */
@@ -143,12 +152,14 @@ private:
         replaced any. */
     bool replaceUnusableValues (juce::XmlElement& root) const;
 
-    /** Sets integer attributes in the file as it is now, writing only when one
-        differs; a missing or damaged file gets a new document of the kind.
-        True when the file holds the values afterwards. */
-    bool storeIntAttributes (std::initializer_list<std::pair<juce::Identifier, int>> values, NewDocumentKind kind);
+    /** Sets the attributes in the file as it is now, together with the
+        unwritten values that are still this instance's to write, writing
+        only when one differs; a missing or damaged file gets a new document
+        of the kind. True when the file holds the values afterwards; when it
+        does not, the values are kept as unwritten. */
+    bool storeAttributes (const std::vector<SettingsValue>& values, NewDocumentKind kind);
 
-    bool windowSizeInFile = false;   // message thread: the file held windowWidth x windowHeight when last looked at
+    UnwrittenSettings unwrittenSettings;   // message thread: values whose store failed
     VkUserFiles::FileLook settingsFileLook;   // message thread: the file as this instance last read or wrote it
 
     mutable std::mutex presetLock;

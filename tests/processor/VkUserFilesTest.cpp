@@ -2,6 +2,7 @@
 
 #include "storage/VkUserFiles.h"
 #include "support/OrdinaryUser.h"
+#include "support/ScopedFileSizeLimit.h"
 
 #include <atomic>
 #include <chrono>
@@ -9,10 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include <csignal>
-
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,39 +23,6 @@ namespace
         struct stat info {};
         return ::lstat (path.getFullPathName().toRawUTF8(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
     }
-
-    /** Makes this process's writes fail past `bytes` into a file, as on a
-        full disk: writes beyond the limit fail with EFBIG rather than
-        ending the process with SIGXFSZ. Both are restored at the end. */
-    class ScopedFileSizeLimit
-    {
-    public:
-        explicit ScopedFileSizeLimit (rlim_t bytes)
-        {
-            if (::getrlimit (RLIMIT_FSIZE, &previous) != 0)
-                return;
-
-            previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-            rlimit lowered = previous;
-            lowered.rlim_cur = bytes;
-            inEffect = previousHandler != SIG_ERR && ::setrlimit (RLIMIT_FSIZE, &lowered) == 0;
-        }
-
-        ~ScopedFileSizeLimit()
-        {
-            ::setrlimit (RLIMIT_FSIZE, &previous);
-
-            if (previousHandler != SIG_ERR)
-                std::signal (SIGXFSZ, previousHandler);
-        }
-
-        bool isInEffect() const noexcept { return inEffect; }
-
-    private:
-        rlimit previous {};
-        void (*previousHandler) (int) = SIG_ERR;
-        bool inEffect = false;
-    };
 }
 
 TEST (VkUserFiles, AllPerUserPathsFollowHome)
