@@ -28,7 +28,7 @@ namespace
         // beside the new one rather than lost, and where they cannot be kept
         // it stays as it is.
         if (outcome == VkUserFiles::ReadOutcome::damaged && ! VkUserFiles::keepDamagedCopy (file))
-            return;
+            return false;
 
         return VkUserFiles::writeDocument (root, file);
     }
