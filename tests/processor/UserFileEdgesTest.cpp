@@ -9,6 +9,7 @@
 #include "processor/VkbrindleAudioProcessor.h"
 #include "storage/VkUserFiles.h"
 #include "support/OrdinaryUser.h"
+#include "support/ScopedFileSizeLimit.h"
 
 #include <algorithm>
 #include <functional>
@@ -219,6 +220,39 @@ TEST_F (UserFileEdges, AFileItsOwnerCannotReadIsReadableAfterOneStoreAndKeepsWha
         const auto copy = file.getSiblingFile (file.getFileName() + ".damaged");
         EXPECT_EQ (modeOf (copy), 0200u) << copy.getFileName();
         EXPECT_EQ (textOf (copy), file == settings ? juce::String (validSettings) : tableText) << copy.getFileName();
+    }
+}
+
+// A file its owner cannot read is kept under the damaged copy's name as a
+// second name, not moved there: when its replacement then fails (a full
+// disk), it is still in its place, and no temporary file is left.
+TEST_F (UserFileEdges, AFileItsOwnerCannotReadStaysInPlaceWhenItsReplacementFails)
+{
+    for (const auto& file : { VkUserFiles::getSettingsFile(), VkUserFiles::getMidiTableFile() })
+    {
+        clear();
+        const juce::String original (file == VkUserFiles::getSettingsFile() ? juce::String (validSettings)
+                                                                            : "<VKBRINDLE_MIDITABLE brindle_lfo1_rate=\"3\"/>");
+        writeText (file, original, 0200);
+
+        {
+            const OrdinaryUser user;
+            ASSERT_TRUE (user.isInEffect());
+            const ScopedFileSizeLimit full (16);
+            ASSERT_TRUE (full.isInEffect());
+            VkbrindleAudioProcessor p;
+            p.storeSkinColour (3);
+            p.startLearn ("brindle_swing_amount");
+            ASSERT_TRUE (p.offerLearnController (20));
+            p.completePendingLearn();
+        }
+
+        const auto copy = file.getSiblingFile (file.getFileName() + ".damaged");
+        EXPECT_EQ (textOf (file), original) << file.getFileName();
+        EXPECT_EQ (textOf (copy), original) << copy.getFileName();
+        EXPECT_EQ (modeOf (file), 0200u) << file.getFileName();
+        for (const auto& name : namesIn (VkUserFiles::getMakerFolder()))
+            EXPECT_FALSE (name.endsWith (".tmp")) << name;
     }
 }
 
