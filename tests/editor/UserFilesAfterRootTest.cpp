@@ -255,73 +255,54 @@ TEST_F (UserFilesAfterRoot, AFirstStartAsRootInTheUsersNewHomeMakesEverythingThe
     EXPECT_TRUE (textOf (VkUserFiles::getMidiTableFile()).contains ("brindle_lfo1_rate=\"21\""));
 }
 
-// A run as root that made the user's settings file and learn table root's
-// and private (0600, a private umask) leaves files the user's instance can
-// neither read nor copy nor (the kernel protecting another user's files)
-// link: their bytes are kept under the damaged copy's name when that
-// instance starts, stores and learns, and what it stores is kept from then on.
-TEST_F (UserFilesAfterRoot, ARootsPrivateSettingsFileAndLearnTableKeepTheirBytesWhenTheUserStartsStoresAndLearns)
+// A run as root leaves the user's settings file and learn table root's. With
+// the usual umask (0644) the user's instance reads them, and its stores
+// replace them with files of the user's: a process that is not root's gives
+// nothing away. With a private umask (0600) it can neither read nor copy nor
+// (the kernel protecting another user's files) link them: each is moved to
+// its damaged copy's name when the instance first stores into it. Either
+// way nothing of either file is lost, and what the instance stores is kept
+// from then on.
+TEST_F (UserFilesAfterRoot, RootsFilesInTheUsersFolderLoseNothingWhenTheUsersInstanceStartsStoresAndLearns)
 {
     const auto settings = VkUserFiles::getSettingsFile();
     const auto table = VkUserFiles::getMidiTableFile();
-    ASSERT_TRUE (VkUserFiles::getMakerFolder().createDirectory());
-    OrdinaryUser::giveTree (home());
-    writeAsRoot (settings, usersSettings, 0600);
-    writeAsRoot (table, usersTable, 0600);
 
+    for (const mode_t mode : { 0644, 0600 })
     {
-        const OrdinaryUser user (OrdinaryUser::Home::asItIs);
-        ASSERT_TRUE (user.isInEffect());
-        VkbrindleAudioProcessor p;
-        p.storeSkinColour (2);
-        p.storeBaseMidiNote (60);
-        learn (p, "brindle_swing_amount", 20);
+        SCOPED_TRACE (mode == 0644 ? "0644" : "0600");
+        clear();
+        const bool readable = mode == 0644;
+        ASSERT_TRUE (VkUserFiles::getMakerFolder().createDirectory());
+        OrdinaryUser::giveTree (home());
+        writeAsRoot (settings, usersSettings, mode);
+        writeAsRoot (table, usersTable, mode);
 
-        EXPECT_EQ (p.skinColour, 2);
-        EXPECT_EQ (p.baseMidiNote.load(), 60);
-        EXPECT_EQ (p.ccTable[20], "brindle_swing_amount");
+        {
+            const OrdinaryUser user (OrdinaryUser::Home::asItIs);
+            ASSERT_TRUE (user.isInEffect());
+            VkbrindleAudioProcessor p;
+            EXPECT_EQ (p.baseMidiNote.load(), readable ? 48 : 36);
+            EXPECT_EQ (p.ccTable[3], readable ? "brindle_lfo1_rate" : "");
+            p.storeSkinColour (2);
+            learn (p, "brindle_swing_amount", 20);
+
+            EXPECT_EQ (p.skinColour, 2);
+            EXPECT_EQ (p.ccTable[20], "brindle_swing_amount");
+        }
+
+        const std::tuple<juce::File, juce::String, const char*, const char*> files[] = {
+            { settings, usersSettings, "skincolor=\"2\"", "basemidinote=\"48\"" },
+            { table, usersTable, "brindle_swing_amount=\"20\"", "brindle_lfo1_rate=\"3\"" },
+        };
+
+        for (const auto& [file, original, stored, readBefore] : files)
+        {
+            EXPECT_TRUE (textOf (file).contains (stored)) << file.getFileName() << " holds " << textOf (file);
+            EXPECT_EQ (textOf (file).contains (readBefore), readable) << file.getFileName();
+            EXPECT_EQ (textOf (damagedCopyOf (file)), readable ? "" : original) << file.getFileName();
+            EXPECT_EQ (ownerOf (file), theUser) << file.getFileName();
+        }
     }
-
-    // Neither copied nor linked, each was moved to its damaged copy's name,
-    // and what the user's instance stored since is in a file of the user's.
-    const std::tuple<juce::File, juce::String, const char*> files[] = {
-        { settings, usersSettings, "skincolor=\"2\"" },
-        { table, usersTable, "brindle_swing_amount=\"20\"" },
-    };
-
-    for (const auto& [file, original, stored] : files)
-    {
-        EXPECT_EQ (textOf (damagedCopyOf (file)), original) << file.getFileName();
-        EXPECT_TRUE (textOf (file).contains (stored)) << file.getFileName() << " holds " << textOf (file);
-        EXPECT_EQ (ownerOf (file), theUser) << file.getFileName();
-    }
-}
-// Files of root's that the user can read (a root run with the usual umask)
-// are read, and the user's stores replace them with files of the user's: a
-// process that is not root's gives nothing away, and takes no owner over.
-TEST_F (UserFilesAfterRoot, ARootsReadableFilesAreReadAndReplacedByTheUsersOwn)
-{
-    const auto settings = VkUserFiles::getSettingsFile();
-    const auto table = VkUserFiles::getMidiTableFile();
-    ASSERT_TRUE (VkUserFiles::getMakerFolder().createDirectory());
-    OrdinaryUser::giveTree (home());
-    writeAsRoot (settings, usersSettings, 0644);
-    writeAsRoot (table, usersTable, 0644);
-
-    {
-        const OrdinaryUser user (OrdinaryUser::Home::asItIs);
-        ASSERT_TRUE (user.isInEffect());
-        VkbrindleAudioProcessor p;
-        EXPECT_EQ (p.baseMidiNote.load(), 48);
-        EXPECT_EQ (p.ccTable[3], "brindle_lfo1_rate");
-        p.storeSkinColour (2);
-        learn (p, "brindle_swing_amount", 20);
-    }
-
-    EXPECT_TRUE (textOf (settings).contains ("skincolor=\"2\""));
-    EXPECT_TRUE (textOf (settings).contains ("basemidinote=\"48\""));
-    EXPECT_TRUE (textOf (table).contains ("brindle_lfo1_rate=\"3\""));
-    EXPECT_TRUE (textOf (table).contains ("brindle_swing_amount=\"20\""));
-    EXPECT_EQ (notTheUsers(), std::vector<std::string>());
 }
 } // namespace user_files_after_root

@@ -69,6 +69,15 @@ std::vector<juce::String> namesIn (const juce::File& folder)
     return names;
 }
 
+/** Stores a skin and learns controller 20 for the swing amount. */
+void storeAndLearn (VkbrindleAudioProcessor& p, int skin)
+{
+    p.storeSkinColour (skin);
+    p.startLearn ("brindle_swing_amount");
+    ASSERT_TRUE (p.offerLearnController (20));
+    p.completePendingLearn();
+}
+
 class UserFileEdges : public ::testing::Test
 {
 protected:
@@ -199,10 +208,7 @@ TEST_F (UserFileEdges, AFileItsOwnerCannotReadIsReadableAfterOneStoreAndKeepsWha
         ASSERT_TRUE (user.isInEffect());
         VkbrindleAudioProcessor p;
         EXPECT_EQ (p.skinColour, 0);   // nothing could be read
-        p.storeSkinColour (3);
-        p.startLearn ("brindle_swing_amount");
-        ASSERT_TRUE (p.offerLearnController (20));
-        p.completePendingLearn();
+        storeAndLearn (p, 3);
     }
 
     EXPECT_EQ (modeOf (settings), 0600u);
@@ -241,10 +247,7 @@ TEST_F (UserFileEdges, AFileItsOwnerCannotReadStaysInPlaceWhenItsReplacementFail
             const ScopedFileSizeLimit full (16);
             ASSERT_TRUE (full.isInEffect());
             VkbrindleAudioProcessor p;
-            p.storeSkinColour (3);
-            p.startLearn ("brindle_swing_amount");
-            ASSERT_TRUE (p.offerLearnController (20));
-            p.completePendingLearn();
+            storeAndLearn (p, 3);
         }
 
         const auto copy = file.getSiblingFile (file.getFileName() + ".damaged");
@@ -270,10 +273,7 @@ TEST_F (UserFileEdges, TheDamagedCopyHasThePermissionBitsOfTheFileItCopies)
                 const OrdinaryUser user;
                 ASSERT_TRUE (user.isInEffect());
                 VkbrindleAudioProcessor p;
-                p.storeSkinColour (1);
-                p.startLearn ("brindle_swing_amount");
-                ASSERT_TRUE (p.offerLearnController (20));
-                p.completePendingLearn();
+                storeAndLearn (p, 1);
             }
 
             const auto copy = file.getSiblingFile (file.getFileName() + ".damaged");
